@@ -1,0 +1,147 @@
+#include "base/Files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QStandardPaths>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace Files {
+namespace {
+
+/// An open file, whose failures name the file that the caller asked for.
+class Descriptor {
+public:
+    Descriptor(const std::string& path, int flags, const std::string& reportedPath)
+        : reportedPath(reportedPath), handle(open(path.c_str(), flags | O_CLOEXEC, 0666)) {
+        Check(handle);
+    }
+    Descriptor(const Descriptor&) = delete;
+    ~Descriptor() { close(handle); }
+
+    std::string ReadAll() {
+        std::string content;
+        char buffer[16384];
+        while (const size_t count = Check(read(handle, buffer, sizeof buffer))) content.append(buffer, count);
+        return content;
+    }
+
+    void WriteAndFlush(std::string_view content) {
+        while (!content.empty()) content.remove_prefix(Check(write(handle, content.data(), content.size())));
+        Check(fsync(handle));
+    }
+
+private:
+    size_t Check(ssize_t result) const {
+        if (result < 0) throw FileError(reportedPath, std::strerror(errno));
+        return size_t(result);
+    }
+
+    std::string reportedPath;
+    int handle;
+};
+
+void ThrowIfFailed(const std::string& path, std::error_code error) {
+    if (error) throw FileError(path, error.message());
+}
+
+void Rename(const std::string& from, const std::string& to) {
+    std::error_code error;
+    fs::rename(from, to, error);
+    ThrowIfFailed(to, error);
+}
+
+std::string GameFolderIn(QStandardPaths::StandardLocation location) {
+    return Join(QStandardPaths::writableLocation(location).toStdString(), "lumaro");
+}
+
+}  // namespace
+
+std::string Join(std::string_view folder, std::string_view name) {
+    std::string path(folder);
+    if (!path.empty() && !path.ends_with('/')) path += '/';
+    return path.append(name);
+}
+
+std::string FolderOf(std::string_view path) {
+    return fs::path(path).parent_path();
+}
+
+std::string NameOf(std::string_view path) {
+    return fs::path(path).filename();
+}
+
+bool IsPlainName(std::string_view name) {
+    using namespace std::string_view_literals;
+    return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\\0"sv) == std::string_view::npos;
+}
+
+bool Exists(const std::string& path) {
+    std::error_code ignored;
+    return fs::exists(path, ignored);
+}
+
+bool IsFolder(const std::string& path) {
+    std::error_code ignored;
+    return fs::is_directory(path, ignored);
+}
+
+std::vector<std::string> List(const std::string& folder) {
+    std::vector<std::string> names;
+    std::error_code ignored;
+    for (const auto& entry : fs::directory_iterator(folder, ignored)) names.push_back(entry.path().filename());
+    std::ranges::sort(names);
+    return names;
+}
+
+std::string Read(const std::string& path) {
+    return Descriptor(path, O_RDONLY, path).ReadAll();
+}
+
+void Write(const std::string& path, std::string_view content) {
+    std::error_code error;
+    if (const std::string folder = FolderOf(path); !folder.empty()) fs::create_directories(folder, error);
+    ThrowIfFailed(path, error);
+
+    const std::string temporary = path + "." + std::to_string(getpid()) + ".tmp";
+    try {
+        Descriptor(temporary, O_WRONLY | O_CREAT | O_TRUNC, path).WriteAndFlush(content);
+        Rename(temporary, path);
+    } catch (const FileError&) {
+        fs::remove(temporary, error);
+        throw;
+    }
+}
+
+void Remove(const std::string& path) {
+    std::error_code error;
+    fs::remove(path, error);
+    ThrowIfFailed(path, error);
+}
+
+std::string MoveAside(const std::string& path, std::string_view label) {
+    const std::string stem = path + "." + std::string(label);
+    std::string aside = stem;
+    for (int attempt = 2; Exists(aside); ++attempt) aside = stem + "-" + std::to_string(attempt);
+    Rename(path, aside);
+    return aside;
+}
+
+std::string UserDataFolder() {
+    return GameFolderIn(QStandardPaths::GenericDataLocation);
+}
+
+std::string UserConfigFolder() {
+    return GameFolderIn(QStandardPaths::GenericConfigLocation);
+}
+
+std::string ProgramFolder() {
+    return fs::read_symlink("/proc/self/exe").parent_path();
+}
+
+}  // namespace Files
