@@ -2,8 +2,13 @@
 
 #include <QDateTime>
 #include <QLocale>
+#include <algorithm>
 
 namespace {
+
+constexpr std::int64_t kTicksPerMillisecond = 10'000;
+constexpr std::int64_t kMillisecondsBefore1970 = 62'135'596'800'000;
+constexpr std::int64_t kLastTickOf9999 = 3'155'378'975'999'999'999;
 
 std::function<DateTime()> replacementClock;
 
@@ -14,6 +19,10 @@ QString Decode(std::string_view text) {
 QDateTime ToQt(DateTime moment, DateTime::Zone zone = DateTime::Zone::Local) {
     const QDateTime local = QDateTime::fromMSecsSinceEpoch(moment.milliseconds);
     return zone == DateTime::Zone::Utc ? local.toUTC() : local;
+}
+
+std::int64_t MillisecondsAheadOfUtc(DateTime moment, DateTime::Zone zone) {
+    return std::int64_t(ToQt(moment, zone).offsetFromUtc()) * 1000;
 }
 
 DateTime FromQt(const QDateTime& moment) {
@@ -42,6 +51,18 @@ std::optional<DateTime> DateTime::Parse(std::string_view text, std::string_view 
 
 std::optional<DateTime> DateTime::ParseIso(std::string_view text, Zone zone) {
     return FromParsed(QDateTime::fromString(Decode(text), Qt::ISODateWithMs), zone);
+}
+
+DateTime DateTime::FromTicks(std::int64_t ticks, Zone zone) {
+    const std::int64_t shown =
+        std::clamp<std::int64_t>(ticks, 0, kLastTickOf9999) / kTicksPerMillisecond - kMillisecondsBefore1970;
+    // The offset depends on the moment that we are looking for; a first guess comes near enough to tell it.
+    const DateTime guess{shown - MillisecondsAheadOfUtc({shown}, zone)};
+    return {shown - MillisecondsAheadOfUtc(guess, zone)};
+}
+
+std::int64_t DateTime::ToTicks(Zone zone) const {
+    return (milliseconds + MillisecondsAheadOfUtc(*this, zone) + kMillisecondsBefore1970) * kTicksPerMillisecond;
 }
 
 std::string DateTime::Format(std::string_view pattern, Zone zone) const {

@@ -22,6 +22,10 @@ struct DateTime {
     /// ISO 8601, with or without a fraction and an offset; `zone` holds where there is no offset.
     static std::optional<DateTime> ParseIso(std::string_view text, Zone zone = Zone::Local);
 
+    /// Ticks are what the zone's clocks show, in steps of 100 ns since the start of the year 1. Stored files use them.
+    static DateTime FromTicks(std::int64_t ticks, Zone zone = Zone::Local);
+    std::int64_t ToTicks(Zone zone = Zone::Local) const;
+
     std::string Format(std::string_view pattern, Zone zone = Zone::Local) const;
     /// With milliseconds and the zone's offset.
     std::string ToIso(Zone zone = Zone::Local) const;

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "quest/model/Quest.h"
+
+namespace QuestModel {
+
+/// Keeps a quest's one-star list in step with its map while the teacher edits, for as long as the builder lives.
+class QuestRequirementsBuilder : public Tracked {
+public:
+    /// Follows this quest from now on, and no longer the one before.
+    void SetQuest(Quest& value);
+
+private:
+    void OnObjectAdded(const ObjectPtr& object);
+    void OnObjectRemoved(const ObjectPtr& object);
+    void OnObjectStateChanged(const ObjectPtr& object);
+
+    Ref<Quest> quest;
+};
+
+}  // namespace QuestModel
