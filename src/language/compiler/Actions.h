@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "language/Orders.h"
+#include "language/compiler/Instruction.h"
+
+namespace BlocksGrammarTranslator {
+
+/// The instruction for the name of an action, a direction or an object.
+std::optional<Instruction> returnMethodCall(std::string_view word);
+
+/// The order that an instruction yields as it stands; nothing for those that steer the program.
+std::optional<Orders> getOrder(Instruction instruction);
+
+}  // namespace BlocksGrammarTranslator

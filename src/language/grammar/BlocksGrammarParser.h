@@ -1,0 +1,90 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "language/grammar/SyntaxNode.h"
+#include "language/grammar/TokenSet.h"
+#include "language/grammar/TokenStream.h"
+
+namespace BlocksGrammar {
+
+/// Builds the syntax tree of one program by recursive descent. A syntax error is reported, repaired or skipped, and
+/// the parse goes on to the end of the text; the tree is only worth reading when nothing was reported.
+class BlocksGrammarParser {
+public:
+    class IErrorReporter {
+    public:
+        virtual ~IErrorReporter() = default;
+
+        /// With useNormal, the error begins with its position: "line 3:1 ...".
+        virtual void reportError(const std::string& error, bool useNormal) = 0;
+    };
+
+    /// How deep rules and operators may nest. It bounds every recursion over the tree.
+    static constexpr size_t kMaxNesting = 256;
+
+    BlocksGrammarParser(TokenStream stream, IErrorReporter& reporter)
+        : tokens(std::move(stream)), errorReporter(reporter) {}
+
+    /// Parses the whole text. The root lists the function definitions, Start, the statements and Stop.
+    SyntaxNode program();
+
+private:
+    using Rule = SyntaxNode (BlocksGrammarParser::*)();
+
+    /// Thrown to abandon the rule in progress, after its error has been reported.
+    struct RuleFailure {};
+    /// Thrown to abandon the whole parse.
+    struct NestedTooDeeply {};
+
+    // The grammar, in BlocksGrammarParser.cpp.
+    SyntaxNode WholeText();
+    SyntaxNode defineFunc();
+    SyntaxNode statement();
+    SyntaxNode assigment();
+    SyntaxNode functionCall();
+    SyntaxNode parameter();
+    SyntaxNode ifStatemnt();
+    SyntaxNode ifPart();
+    SyntaxNode elsif();
+    SyntaxNode elsePart();
+    SyntaxNode repeatStatement();
+    SyntaxNode whileStatement();
+    SyntaxNode condition();
+    SyntaxNode direction();
+    SyntaxNode object();
+    SyntaxNode expression();
+    SyntaxNode relation();
+    SyntaxNode add();
+    SyntaxNode mult();
+    SyntaxNode term();
+    SyntaxNode Statements(TokenSet follow);
+    SyntaxNode LoopBody();
+    SyntaxNode OperatorChain(Rule operand, TokenSet operators);
+
+    // Matching and recovery, in ParserRecovery.cpp. A follow set holds what may come next in the same rule.
+    bool At(TokenType type) const { return tokens.Current().type == type; }
+    bool At(TokenSet types) const { return types.Has(tokens.Current().type); }
+    SyntaxNode Call(Rule rule, TokenSet follow);
+    SyntaxNode Take();
+    SyntaxNode Match(TokenType expected, TokenSet follow);
+    SyntaxNode MatchOneOf(TokenSet expected);
+    bool CouldGoOnWithout(TokenSet follow) const;
+    void Resynchronise();
+    void CheckNesting(size_t operators) const;
+    [[noreturn]] void Fail(const Token& named, const std::string& description);
+    [[noreturn]] void FailWithoutAlternative(const Token& named);
+    void Report(const Token& named, const std::string& description);
+    void EmitErrorMessage(const Token& named, const std::string& description);
+    static std::string Quoted(const Token& token) { return '\'' + token.text + '\''; }
+
+    TokenStream tokens;
+    IErrorReporter& errorReporter;
+    bool errorRecovery = false;  ///< no token has matched since the last error, so further errors are its echoes
+    std::optional<size_t> lastErrorIndex;
+    std::vector<TokenSet> following;  ///< the follow set of each rule call in progress
+};
+
+}  // namespace BlocksGrammar
