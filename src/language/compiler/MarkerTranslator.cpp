@@ -5,10 +5,10 @@
 namespace BlocksGrammarTranslator {
 namespace {
 
-constexpr std::string_view kCallType = "function";
-constexpr std::string_view kLoopType = "loop";
-constexpr std::string_view kDigitType = "digit";
-constexpr std::string_view kVariableType = "variable";
+constexpr std::string_view FUNTION_TYPE = "function";
+constexpr std::string_view LOOP_TYPE = "loop";
+constexpr std::string_view DIGIT_TYPE = "digit";
+constexpr std::string_view VARIABLE_TYPE = "variable";
 
 /// Each call in a row nests in the one before it, so their number bounds the recursion.
 constexpr int kMaxCallsInRow = 16;
@@ -17,9 +17,9 @@ constexpr int kMaxCallsInRow = 16;
 
 void MarkerTranslator::LoadConfiguration(const std::string& JSONString) {
     const Json json = Json::parse(JSONString);
-    entries.clear();
+    JSONData.clear();
     for (const auto& [id, member] : json.items()) {
-        Entry& entry = entries[std::stoi(id)];
+        Entry& entry = JSONData[std::stoi(id)];
         entry.text = member.value("Text", "");
         entry.type = member.value("Type", "");
         if (member.contains("Parameter")) entry.parameter = member.value("Parameter", "") == "true";
@@ -58,10 +58,10 @@ std::optional<std::vector<const MarkerTranslator::Entry*>> MarkerTranslator::Loo
     std::vector<const Entry*> row;
     int calls = 0;
     for (int id : ids) {
-        const auto found = entries.find(id);
-        if (found == entries.end()) return std::nullopt;
+        const auto found = JSONData.find(id);
+        if (found == JSONData.end()) return std::nullopt;
         const Entry& entry = found->second;
-        if (entry.type == kCallType && (!entry.parameter || ++calls > kMaxCallsInRow)) return std::nullopt;
+        if (entry.type == FUNTION_TYPE && (!entry.parameter || ++calls > kMaxCallsInRow)) return std::nullopt;
         if (!entry.type.empty() || entry.text.find_first_not_of(' ') != std::string::npos) row.push_back(&entry);
     }
     return row;
@@ -69,9 +69,9 @@ std::optional<std::vector<const MarkerTranslator::Entry*>> MarkerTranslator::Loo
 
 void MarkerTranslator::AddRow(Row row) {
     for (const Entry* entry : row) {
-        if (entry->type == kCallType) return addMethod(row, *entry);
-        if (entry->type == kLoopType) return addLoop(row);
-        if (entry->type == kVariableType) return addVariable(row);
+        if (entry->type == FUNTION_TYPE) return addMethod(row, *entry);
+        if (entry->type == LOOP_TYPE) return addLoop(row);
+        if (entry->type == VARIABLE_TYPE) return addVariable(row);
         code += entry->text;
     }
 }
@@ -92,7 +92,7 @@ void MarkerTranslator::AddParameters(Row row, bool unchecked) {
     const std::string& expectedType = row.front()->type;
     for (size_t i = 0; i < row.size(); ++i) {
         const Entry& entry = *row[i];
-        if (entry.type == kCallType) {
+        if (entry.type == FUNTION_TYPE) {
             i == 0 ? addMethod(row, entry, unchecked) : ReportRow();
         } else if (expectedType.empty() || entry.type == expectedType) {
             code += entry.text;
@@ -104,7 +104,7 @@ void MarkerTranslator::AddParameters(Row row, bool unchecked) {
 
 void MarkerTranslator::addLoop(Row row) {
     for (const Entry* entry : row) {
-        if (entry->type == kCallType) {
+        if (entry->type == FUNTION_TYPE) {
             addMethod(row.subspan(1), *entry);
             code += ' ';
             break;
@@ -121,7 +121,7 @@ void MarkerTranslator::addVariable(Row row) {
 /// Digits and blocks without a type are never followed by a space.
 void MarkerTranslator::AddWord(const Entry& entry, bool spaced) {
     code += entry.text;
-    if (spaced && !entry.type.empty() && entry.type != kDigitType) code += ' ';
+    if (spaced && !entry.type.empty() && entry.type != DIGIT_TYPE) code += ' ';
 }
 
 void MarkerTranslator::ReportRow(std::string_view reason) {

@@ -47,7 +47,7 @@ private:
     void ReportRow(std::string_view reason = {});
 
     const MessageTokens& messageTokens;
-    std::unordered_map<int, Entry> entries;
+    std::unordered_map<int, Entry> JSONData;
     std::string code;
     int lineCounter = 1;
 };

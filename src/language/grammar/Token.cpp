@@ -6,7 +6,7 @@ namespace BlocksGrammar {
 namespace {
 
 // clang-format off
-constexpr auto kTokenNames = std::to_array<std::string_view>({
+constexpr auto tokenNames = std::to_array<std::string_view>({
     "<invalid>", "<EOR>", "<DOWN>", "<UP>", "AND", "ASSIGMENT", "BLOCK_STATEMENT_", "BREAK", "Back", "Break",
     "CALL_DEF_FUN", "CONDITION_", "CallFunction", "DEF_FUN", "DIRECTION", "DIVIDE_", "ELSE", "ELSIF", "END_FUN",
     "END_FUNCTION", "EXPRESSION", "EnvelopeA", "EnvelopeB", "FUNCTION", "FUNC_CALL", "Front", "Here", "Hill", "IF_STAT",
@@ -16,12 +16,12 @@ constexpr auto kTokenNames = std::to_array<std::string_view>({
     "'>='", "'do'", "'else'", "'elsif'", "'end'", "'if'", "'repeat'", "'var'", "'while'",
 });
 // clang-format on
-static_assert(kTokenNames.size() == static_cast<size_t>(TokenType::While) + 1);
+static_assert(tokenNames.size() == static_cast<size_t>(TokenType::While) + 1);
 
 }  // namespace
 
 std::string_view NameOf(TokenType type) {
-    return type == TokenType::EndOfFile ? "EndOfFile" : kTokenNames.at(static_cast<size_t>(type));
+    return type == TokenType::EndOfFile ? "EndOfFile" : tokenNames.at(static_cast<size_t>(type));
 }
 
 }  // namespace BlocksGrammar
