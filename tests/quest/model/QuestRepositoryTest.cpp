@@ -1,0 +1,191 @@
+#include <sys/ptrace.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "base/Files.h"
+#include "base/TempFolder.h"
+#include "base/Text.h"
+#include "quest/model/QuestTesting.h"
+#include "quest/model/storage/XMLFileQuestRepository.h"
+#include "support/LogWatch.h"
+
+namespace QuestModel {
+namespace {
+
+std::string NamesIn(const QuestRepository& repository) {
+    std::vector<std::string> names;
+    for (const QuestDTO& record : repository.GetRecords()) names.push_back(record.GetQuestName());
+    return Text::Join(names, ", ");
+}
+
+enum class Ending { Killed, Finished, Untraceable };
+
+/// Runs `action` in a child process, which is killed once it has entered or left a system call `stops` times.
+Ending KillAfter(int stops, auto action) {
+    const pid_t child = fork();
+    if (child == 0) {
+        if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) _exit(1);
+        raise(SIGSTOP);
+        _exit(RefusalOf(action) == "accepted" ? 0 : 2);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFSTOPPED(status)) return Ending::Untraceable;
+    for (; stops > 0; --stops) {
+        ptrace(PTRACE_SYSCALL, child, nullptr, nullptr);
+        waitpid(child, &status, 0);
+        if (!WIFSTOPPED(status)) return Ending::Finished;
+    }
+    kill(child, SIGKILL);
+    waitpid(child, &status, 0);
+    return Ending::Killed;
+}
+
+}  // namespace
+
+class QuestLibrary : public testing::Test {
+protected:
+    QuestLibrary() { diary.Watch(library.onChange, "change"); }
+
+    std::string NamesAfterRestart() {
+        XMLFileQuestRepository restarted(folder.Path());
+        restarted.Initialize();
+        return NamesIn(restarted);
+    }
+
+    const TempFolder folder;
+    const std::string path = folder.Path("quests.xml");
+    XMLFileQuestRepository library{folder.Path()};
+    const QuestPtr quest = MakeQuestWithEveryClass();
+    Diary diary;
+};
+
+TEST_F(QuestLibrary, AQuestComesBackWholeAfterARestart) {
+    const DateTime noon = DateTime::Parse("2026-07-01 12:00:00", "yyyy-MM-dd HH:mm:ss").value();
+    DateTime::SetClock([&] { return noon.AddSeconds(0.75); });
+    quest->SetCodeBlocks(CodeBlocks{{1, 2}, {3}});
+    library.Save(*quest, "  Żółw <\"&'>\tمريم ");
+    const std::string xml = Files::Read(path);
+    EXPECT_TRUE(Text::Contains(xml, R"(<quests lastModificationDate="639185040007500000">)")) << xml;
+    EXPECT_TRUE(Text::Contains(xml, R"(" lastUpdatedDate="639185040007500000" data="g)")) << xml;
+    EXPECT_TRUE(Text::Contains(xml, R"(" code="[[1,2],[3]]")")) << xml;
+    EXPECT_EQ(Files::List(folder.Path()), std::vector<std::string>{"quests.xml"});
+
+    DateTime::SetClock({});
+    XMLFileQuestRepository restarted(folder.Path());
+    restarted.Initialize();
+    const QuestPtr read = restarted.GetById(quest->GetId());
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->GetName(), "Żółw <\"&'>\tمريم");
+    EXPECT_EQ(read->GetLastUpdatedDate(), noon);
+    EXPECT_EQ(read->GetCodeBlocks(), quest->GetCodeBlocks());
+    EXPECT_EQ(Describe(*read), Describe(*quest));
+    EXPECT_EQ(restarted.GetLastModificationDate(), noon.AddSeconds(0.75));
+
+    restarted.Save(*read, {}, /*keepOriginalQuestDate=*/true);
+    EXPECT_EQ(restarted.GetRecords().at(0).GetQuestDate(), noon);
+    const QuestPtr copy = QuestRepository::Clone(*read, /*resetName=*/true);
+    EXPECT_EQ(copy->GetName() + copy->GetId(), "");
+    EXPECT_EQ(Describe(*copy), Describe(*quest));
+}
+
+TEST_F(QuestLibrary, ANameIsOneQuestInAnyLetterCase) {
+    EXPECT_EQ(QuestDTO::GenerateQuestID("AbC"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    for (const char* name : {"żółć", "other", "ŻÓŁĆ"}) library.Save(*quest, name);
+    ExpectLoggedError("at least 3 characters");
+    library.Save(*quest, " żó ");
+    EXPECT_EQ(NamesAfterRestart(), "ŻÓŁĆ, other");
+
+    library.Remove(*quest);
+    EXPECT_REFUSED(library.Remove(*quest), "Repository doesn't constains enitity with quest name");
+    EXPECT_EQ(NamesAfterRestart(), "other");
+    EXPECT_EQ(diary.Take(), "change change change change");
+}
+
+TEST_F(QuestLibrary, AFullLibraryStillTakesChangesToItsQuests) {
+    std::vector<QuestDTO> records;
+    for (int i = 0; i < 100; ++i) records.emplace_back(Text::Format("Quest {0}", i), 0, "");
+    library.Initialize(records);
+    EXPECT_EQ(diary.Take(), "");
+
+    EXPECT_THROW(library.Save(*quest, "One more"), QuestRepository::TooManyQuestsException);
+    library.Save(*quest, "quest 7");
+    EXPECT_EQ(library.Count(), 100);
+    EXPECT_EQ(library.GetRecords().at(7).GetQuestName(), "quest 7");
+}
+
+TEST_F(QuestLibrary, PassesOverElementsThatAreNoRecords) {
+    Files::Write(path, "\xEF\xBB\xBF" R"(<anything>
+        <quest name="twice" lastUpdatedDate="1" data="" code="null"/>
+        <quest name="no code" lastUpdatedDate="1" data=""/>
+        <quest name="no data" lastUpdatedDate="1" code="null"/>
+        <quest lastUpdatedDate="1" data="" code="null"/>
+        <quest name="no date" lastUpdatedDate="1st" data="" code="null"/>
+        <quest name="flat code" lastUpdatedDate="1" data="" code="[1]"/>
+        <quest name="huge marker" lastUpdatedDate="1" data="" code="[[4294967297]]"/>
+        <record name="far future" lastUpdatedDate="9223372036854775807" data="" code="[[], [ 4 ]]"/>
+        <quest name="TWICE" lastUpdatedDate="2" data="" code="[]"/>
+    </anything>)");
+    library.Initialize();
+    EXPECT_EQ(NamesIn(library), "TWICE, far future");
+    EXPECT_GT(library.GetRecords().at(1).GetQuestDate(), DateTime::Now());
+}
+
+TEST_F(QuestLibrary, ADamagedRecordIsKeptAndHidesNoOther) {
+    library.Initialize({QuestDTO("broken", 0, "not Base64!")});
+    library.Save(*quest, "sound");
+    ExpectLoggedError("\"broken\" cannot be read");
+    EXPECT_EQ(library.GetAll().size(), 1u);
+    EXPECT_EQ(NamesAfterRestart(), "broken, sound");
+}
+
+TEST_F(QuestLibrary, AnUnreadableFileIsMovedAsideNotOverwritten) {
+    for (const char* content : {"", "<quests><quest name=", "<quests lastModificationDate='soon'/>"}) {
+        Files::Write(path, content);
+        ExpectLoggedError(path + ".damaged");
+        library.Initialize();
+        EXPECT_EQ(library.Count(), 0);
+
+        library.Save(*quest, "fresh");
+        EXPECT_EQ(Files::Read(path + ".damaged"), content);
+        Files::Remove(path + ".damaged");
+    }
+}
+
+TEST_F(QuestLibrary, AFailedWriteLeavesTheRecordsAsTheFileHasThem) {
+    library.Save(*quest, "kept");
+    const auto records = library.GetRecords();
+    const DateTime modified = library.GetLastModificationDate();
+    DateTime::SetClock([&] { return modified.AddDays(1); });
+    diary.Take();
+
+    // No file can be renamed over a folder.
+    Files::Remove(path);
+    Files::Write(Files::Join(path, "obstacle"), "");
+    EXPECT_THROW(library.Remove(*quest), FileError);
+    EXPECT_THROW(library.Save(*quest, "KEPT"), FileError);
+    EXPECT_THROW(library.Save(*quest, "new"), FileError);
+    EXPECT_THROW(library.Initialize({}), FileError);
+
+    EXPECT_EQ(library.GetRecords(), records);
+    EXPECT_EQ(library.GetLastModificationDate(), modified);
+    EXPECT_EQ(diary.Take(), "");
+}
+
+TEST_F(QuestLibrary, ASaveKilledAtAnySystemCallLeavesTheOldLibraryOrTheNew) {
+    library.Save(*quest, "old");
+    const std::string before = Files::Read(path);
+    for (int stops = 0;; ++stops) {
+        Files::Write(path, before);
+        const Ending ending = KillAfter(stops, [&] { library.Save(*quest, "new"); });
+        if (ending == Ending::Untraceable) GTEST_SKIP() << "This system lets no process be traced.";
+
+        const std::string names = NamesAfterRestart();
+        ASSERT_TRUE(names == "old, new" || (names == "old" && ending == Ending::Killed)) << stops << ": " << names;
+        if (ending == Ending::Finished) break;
+    }
+}
+
+}  // namespace QuestModel
