@@ -7,7 +7,7 @@ namespace QuestModel {
 Quest::Quest(int rows, int cols, int questEnvironmentId)
     : Quest(std::make_unique<QuestMap>(rows, cols), questEnvironmentId) {}
 
-Quest::Quest(std::unique_ptr<QuestMap> map, int questEnvironmentId, std::optional<CodeBlocks> codeBlocks)
+Quest::Quest(std::unique_ptr<QuestMap> map, int questEnvironmentId, std::optional<MarkerProgram> codeBlocks)
     : questEnvironmentId(questEnvironmentId), questMap(std::move(map)), codeBlocks(std::move(codeBlocks)) {}
 
 const QuestEnvironment& Quest::GetQuestEnvironment() const {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/DateTime.h"
+#include "language/MarkerProgram.h"
 #include "quest/model/IQuestEnvironments.h"
 #include "quest/model/QuestInventory.h"
 #include "quest/model/map/QuestMap.h"
@@ -12,15 +13,12 @@
 
 namespace QuestModel {
 
-/// A saved block program: rows of marker ids.
-using CodeBlocks = std::vector<std::vector<int>>;
-
 /// A teacher's level: the map, the backpack and what it takes to earn each star. Scenes hand it on as a `QuestPtr`;
 /// `QuestRepository::Clone` makes a copy.
 class Quest : public Tracked {
 public:
     Quest(int rows, int cols, int questEnvironmentId = 0);
-    Quest(std::unique_ptr<QuestMap> map, int questEnvironmentId, std::optional<CodeBlocks> codeBlocks = {});
+    Quest(std::unique_ptr<QuestMap> map, int questEnvironmentId, std::optional<MarkerProgram> codeBlocks = {});
     Quest(const Quest&) = delete;
     Quest& operator=(const Quest&) = delete;
 
@@ -38,8 +36,8 @@ public:
     const std::string& GetName() const { return name; }
     DateTime GetLastUpdatedDate() const { return lastUpdatedDate; }
 
-    const std::optional<CodeBlocks>& GetCodeBlocks() const { return codeBlocks; }
-    void SetCodeBlocks(std::optional<CodeBlocks> rows) { codeBlocks = std::move(rows); }
+    const std::optional<MarkerProgram>& GetCodeBlocks() const { return codeBlocks; }
+    void SetCodeBlocks(std::optional<MarkerProgram> rows) { codeBlocks = std::move(rows); }
 
     /// The default environment stands in for one that this installation does not have.
     const QuestEnvironment& GetQuestEnvironment() const;
@@ -72,7 +70,7 @@ private:
     QuestInventory questInventory;
     QuestCollectableBag questCollectableBag;
     QuestRequirements questRequirements;
-    std::optional<CodeBlocks> codeBlocks;
+    std::optional<MarkerProgram> codeBlocks;
 };
 
 using QuestPtr = std::shared_ptr<Quest>;

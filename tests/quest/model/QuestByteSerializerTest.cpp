@@ -11,32 +11,32 @@ namespace {
 
 // MakeQuestWithEveryClass, worked out by hand.
 constexpr std::string_view kEveryClassBits =
-    "00000001 00000011 0110 0100 "  // version, environment, columns, rows
-    "00000000 00000000 00000000 00000000 "  // reserved
+    "00000001 00000011 0110 0100 "               // version, environment, columns, rows
+    "00000000 00000000 00000000 00000000 "       // reserved
     "0000 0001 0000 0000  1000 0000 0000 0000 "  // columns 0 and 1
     "0000 0000 0000 0000  1001 0000 0000 0000 "  // columns 2 and 3
     "1001 0000 0000 0000  0010 0000 0000 0100 "  // columns 4 and 5
-    "00010000 "  // 16 objects
-    "00101 010 0010 0001 1 "  // lever C, on
-    "00111 000 0001 0000 01 "  // bridge, East
-    "00001 000 0011 0000 "  // island
-    "00010 010 0100 0000 11 "  // beaver B, West
-    "00010 000 0000 0001 01 "  // hero, East
-    "00011 010 0000 0001 1 "  // road, built
-    "00000 111 0101 0011 "  // obstacle H
-    "00100 000 0001 0001 1 "  // lighthouse, lit
-    "00110 001 0011 0001 0 "  // collectible B
-    "01000 000 0100 0001 0 "  // pickable
-    "01001 000 0101 0001 "  // drop zone
-    "01010 000 0010 0010 11 0011 0010 0001 1 "  // conveyor, West, 3 long, lever at (2, 1), running
-    "01011 011 0000 0011 "  // teleport D
-    "01011 011 0001 0011 "  // its partner
-    "01100 010 0010 0011 "  // finish
-    "01101 000 0100 0011 10 01 0010 "  // track, South, 1 lane, 2 long
-    "00000001 00111 000 0000 0000 00 "  // backpack: a bridge, North
-    "0010 00000 00001 00110 001 00000001 "  // one star: destination, 1 collectible B
-    "0001 00011 00000101 00000011 "  // two stars: 3 if blocks
-    "0001 00010 00001100 ";  // three stars: 12 lines
+    "00010000 "                                  // 16 objects
+    "00101 010 0010 0001 1 "                     // lever C, on
+    "00111 000 0001 0000 01 "                    // bridge, East
+    "00001 000 0011 0000 "                       // island
+    "00010 010 0100 0000 11 "                    // beaver B, West
+    "00010 000 0000 0001 01 "                    // hero, East
+    "00011 010 0000 0001 1 "                     // road, built
+    "00000 111 0101 0011 "                       // obstacle H
+    "00100 000 0001 0001 1 "                     // lighthouse, lit
+    "00110 001 0011 0001 0 "                     // collectible B
+    "01000 000 0100 0001 0 "                     // pickable
+    "01001 000 0101 0001 "                       // drop zone
+    "01010 000 0010 0010 11 0011 0010 0001 1 "   // conveyor, West, 3 long, lever at (2, 1), running
+    "01011 011 0000 0011 "                       // teleport D
+    "01011 011 0001 0011 "                       // its partner
+    "01100 010 0010 0011 "                       // finish
+    "01101 000 0100 0011 10 01 0010 "            // track, South, 1 lane, 2 long
+    "00000001 00111 000 0000 0000 00 "           // backpack: a bridge, North
+    "0010 00000 00001 00110 001 00000001 "       // one star: destination, 1 collectible B
+    "0001 00011 00000101 00000011 "              // two stars: 3 if blocks
+    "0001 00010 00001100 ";                      // three stars: 12 lines
 
 /// The signed form of a stream given as ones and zeros.
 Bytes Pack(std::string_view bits) {
@@ -142,8 +142,10 @@ TEST(QuestBytes, TheReaderSaysWhatIsWrong) {
         {"00001 000 0011 0000", "00001 000 0011 0010", "Invalid quest"},
         {"11 0011 0010 0001", "11 0001 0010 0001", "Length of conveyor has to be at least 2"},
         {"11 0011 0010 0001", "11 0100 0010 0001", "Invalid quest: an object lies off the map."},
-        {"11 0011 0010 0001", "11 0011 0001 0001", "Invalid quest: a conveyor is linked to something that is no lever."},
-        {"11 0011 0010 0001", "11 0011 1111 0001", "Invalid quest: a conveyor is linked to something that is no lever."},
+        {"11 0011 0010 0001", "11 0011 0001 0001",
+         "Invalid quest: a conveyor is linked to something that is no lever."},
+        {"11 0011 0010 0001", "11 0011 1111 0001",
+         "Invalid quest: a conveyor is linked to something that is no lever."},
         {"10 01 0010", "10 00 0010", "Number of tracks has to be between 1 and 3"},
         {"10 01 0010", "10 01 0001", "Length of track has to be at least 2"},
         {"00000001 00111", "00000001 00010", "Inventory cannot hold a QuestMapCharacter."},
@@ -164,10 +166,14 @@ TEST(QuestBytes, TheWriterRefusesWhatCouldNotBeReadBack) {
         void (*spoil)(Quest&);
         std::string_view complaint;
     } cases[] = {
-        {[](Quest& quest) { quest.GetQuestMap().Add<QuestMapTeleport>({0, 0}, TeleportSlot::A); }, "has to be valid"},
+        {[](Quest& quest) {
+             quest.GetQuestMap().Add<QuestMapTeleport>({0, 0}, TeleportSlot::A);
+         },
+         "has to be valid"},
         {[](Quest& quest) { quest.SetQuestEnvironment(256); }, "environment id, 256,"},
         {[](Quest& quest) {
-             for (int i = 0; i < 256; ++i) quest.GetInventory().AddItem(std::make_shared<QuestMapBridge>(BridgeSlot::A, East));
+             for (int i = 0; i < 256; ++i)
+                 quest.GetInventory().AddItem(std::make_shared<QuestMapBridge>(BridgeSlot::A, East));
          },
          "backpack count, 256,"},
         {[](Quest& quest) {
@@ -195,7 +201,8 @@ TEST(QuestBytes, TheWriterRefusesWhatCouldNotBeReadBack) {
         const std::string refusal = RefusalOf([&] { QuestByteSerializer().Serialize(quest); });
         EXPECT_TRUE(Text::Contains(refusal, complaint)) << refusal;
     }
-    EXPECT_REFUSED(QuestByteSerializer().Serialize(Quest(1, 1)), "Cannot write the quest: it is too small to be read back.");
+    EXPECT_REFUSED(QuestByteSerializer().Serialize(Quest(1, 1)),
+                   "Cannot write the quest: it is too small to be read back.");
     EXPECT_REFUSED(QuestByteSerializer().Deserialize(QuestByteSerializer().Serialize(Quest(1, 2))), "accepted");
 }
 

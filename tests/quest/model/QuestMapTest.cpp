@@ -124,10 +124,8 @@ TEST_F(QuestMapTest, TheHeroStandsOnTheHighestThingInHisCell) {
     map.AddObject({7, 7}, std::make_shared<QuestMapCharacter>(CharacterSlot::Main, North), /*force=*/true);
 
     using enum TerrainLevel;
-    for (const auto& [cell, level] : {std::pair<Vector2Int, TerrainLevel>{{1, 0}, Hill},
-                                      {{0, 2}, Water},
-                                      {{1, 2}, Plain},
-                                      {{7, 7}, Plain}}) {
+    for (const auto& [cell, level] :
+         {std::pair<Vector2Int, TerrainLevel>{{1, 0}, Hill}, {{0, 2}, Water}, {{1, 2}, Plain}, {{7, 7}, Plain}}) {
         hero->ForceMoveTo(cell);
         EXPECT_EQ(hero->GetTerrainLevel(), level) << cell.x << "," << cell.y;
     }

@@ -65,7 +65,7 @@ protected:
 TEST_F(QuestLibrary, AQuestComesBackWholeAfterARestart) {
     const DateTime noon = DateTime::Parse("2026-07-01 12:00:00", "yyyy-MM-dd HH:mm:ss").value();
     DateTime::SetClock([&] { return noon.AddSeconds(0.75); });
-    quest->SetCodeBlocks(CodeBlocks{{1, 2}, {3}});
+    quest->SetCodeBlocks(MarkerProgram{{1, 2}, {3}});
     library.Save(*quest, "  Żółw <\"&'>\tمريم ");
     const std::string xml = Files::Read(path);
     EXPECT_TRUE(Text::Contains(xml, R"(<quests lastModificationDate="639185040007500000">)")) << xml;
@@ -117,7 +117,9 @@ TEST_F(QuestLibrary, AFullLibraryStillTakesChangesToItsQuests) {
 }
 
 TEST_F(QuestLibrary, PassesOverElementsThatAreNoRecords) {
-    Files::Write(path, "\xEF\xBB\xBF" R"(<anything>
+    Files::Write(path,
+                 "\xEF\xBB\xBF"
+                 R"(<anything>
         <quest name="twice" lastUpdatedDate="1" data="" code="null"/>
         <quest name="no code" lastUpdatedDate="1" data=""/>
         <quest name="no data" lastUpdatedDate="1" code="null"/>

@@ -1,5 +1,8 @@
+#include "language/catalogue/BlocksManager.h"
+#include "language/catalogue/ProgramFromNames.h"
 #include "quest/model/QuestTesting.h"
 #include "quest/model/requirements/QuestRequirementsBuilder.h"
+#include "quest/model/requirements/StandardQuestSolution.h"
 
 namespace QuestModel {
 namespace {
@@ -110,6 +113,33 @@ TEST_F(QuestRequirementsTest, TheBuilderFollowsTheMapUnlessTheTeacherAskedForLes
     map.RemoveObject(second);
     map.RemoveObject(third);
     EXPECT_EQ(paths->GetStoredRequired(), 0);
+}
+
+TEST(StandardQuestSolution, CountsAFunctionsBlocksForEachCall) {
+    const BlocksManager catalogue = BlocksManager::Load("vexo");
+    const StandardQuestSolution::Functions functions = {
+        {"A", ProgramFromNames(catalogue, {"DEFINE_FUNCTION FUNCTION_A", "REPEAT VARIABLE_X", "END_FUNCTION"})},
+        {"B", ProgramFromNames(catalogue, {"DEFINE_FUNCTION FUNCTION_B", "IF", "CALL_FUNCTION FUNCTION_B",
+                                           "CALL_FUNCTION FUNCTION_A", "END_FUNCTION"})},
+    };
+    const struct {
+        std::vector<std::string> rows;
+        std::vector<int> counts;  // variables, functions, loops, repeat, while, if, else if, else
+    } cases[] = {
+        {{"REPEAT_WHILE", "REPEAT", "IF", "IF", "ELSE_IF", "ELSE_IF", "ELSE_IF", "ELSE"}, {0, 0, 2, 1, 1, 2, 3, 1}},
+        {{"STEP VARIABLE_Y PLUS VARIABLE_X", "STEP VARIABLE_Y"}, {2, 0, 0, 0, 0, 0, 0, 0}},
+        {{"CALL_FUNCTION FUNCTION_A", "CALL_FUNCTION FUNCTION_A"}, {1, 1, 2, 2, 0, 0, 0, 0}},
+        {{"CALL_FUNCTION FUNCTION_B"}, {1, 2, 1, 1, 0, 1, 0, 0}},
+        {{"CALL_FUNCTION", "FUNCTION_A", "CALL_FUNCTION FUNCTION_C"}, {0, 2, 0, 0, 0, 0, 0, 0}},
+    };
+    for (const auto& [rows, expected] : cases) {
+        const StandardQuestSolution solution(7, ProgramFromNames(catalogue, rows), functions, catalogue);
+        std::vector<int> counts;
+        for (int type = 0; type < kSolutionBlockTypeCount; ++type) {
+            counts.push_back(solution.GetNumberOfBlocks(static_cast<SolutionBlockType>(type)));
+        }
+        EXPECT_EQ(counts, expected) << rows.front();
+    }
 }
 
 }  // namespace QuestModel

@@ -79,7 +79,8 @@ TEST(QuestRules, OnlyTheHeroSharesACell) {
             for (char other : kEveryKind) {
                 const bool expected = (letter == 'H' && carryingTheHero.find(other) != alone.npos) ||
                                       (other == 'H' && joiningTheHero.find(letter) != alone.npos);
-                EXPECT_EQ(FitsInTheMiddle(letter, ground, {&other, 1}), expected) << letter << " on " << other << ground;
+                EXPECT_EQ(FitsInTheMiddle(letter, ground, {&other, 1}), expected)
+                    << letter << " on " << other << ground;
             }
         }
     }
@@ -118,7 +119,8 @@ TEST(QuestRules, ErrorsComeInAFixedOrderAndDecideValidity) {
         {"HHf", "", "Character 2>1"},
         {"ttt", "", "Teleport 3>2"},
         {"pdP", "p", "DropZone 1<2"},
-        {"plltiHH>", "", "Conveyor outside, Island misplaced, Character 2>1, Teleport 1<2, Activator 2>1, DropZone 0<1"},
+        {"plltiHH>", "",
+         "Conveyor outside, Island misplaced, Character 2>1, Teleport 1<2, Activator 2>1, DropZone 0<1"},
     };
     for (const auto& [row, backpack, errors, playable] : cases) {
         SCOPED_TRACE(row);

@@ -70,9 +70,10 @@ void ScatterObjects(Random& random, Quest& quest) {
 void TrimUntilValid(Quest& quest) {
     for (auto errors = quest.GetValidationErrors(); !errors.empty(); errors = quest.GetValidationErrors()) {
         const QuestMapObjectType& kind = errors.front()->GetQuestMapObjectType();
-        const ObjectPtr surplus = kind.objectClass == ElementClass::DropZone
-                                      ? quest.FindAllRequiredObjects(ElementClass::Pickable).front()
-                                      : quest.GetQuestMap().FindObjectsOfClass(kind.objectClass, kind.objectSlot).front();
+        const ObjectPtr surplus =
+            kind.objectClass == ElementClass::DropZone
+                ? quest.FindAllRequiredObjects(ElementClass::Pickable).front()
+                : quest.GetQuestMap().FindObjectsOfClass(kind.objectClass, kind.objectSlot).front();
         if (surplus->GetQuestMap()) {
             quest.GetQuestMap().RemoveObject(surplus);
         } else {

@@ -18,6 +18,7 @@ public:
 
     /// Any bytes at all give either a valid quest or a `QuestException`.
     QuestPtr Deserialize(ByteView bytes) const;
+    /// Text that is not Base64 gives `std::invalid_argument`.
     QuestPtr DeserializeFromBase64(std::string_view text) const;
 
     /// The data, followed by its signature.

@@ -11,7 +11,7 @@ QuestDTO::QuestDTO(const Quest& quest)
                quest.GetCodeBlocks()) {}
 
 QuestDTO::QuestDTO(std::string questName, std::int64_t questDate, std::string questData,
-                   std::optional<CodeBlocks> questBlocks)
+                   std::optional<MarkerProgram> questBlocks)
     : questId(GenerateQuestID(questName)),
       questName(std::move(questName)),
       questDate(questDate),

@@ -13,7 +13,7 @@ public:
     explicit QuestDTO(const Quest& quest);
     /// `questDate` is in ticks of the local clock, `questData` in Base64.
     QuestDTO(std::string questName, std::int64_t questDate, std::string questData,
-             std::optional<CodeBlocks> questBlocks = {});
+             std::optional<MarkerProgram> questBlocks = {});
 
     /// Names that differ only in letter case are the same quest.
     static std::string GenerateQuestID(std::string_view name);
@@ -24,7 +24,7 @@ public:
     DateTime GetQuestDate() const;
     std::int64_t GetQuestDateTicks() const { return questDate; }
     const std::string& GetQuestData() const { return questData; }
-    const std::optional<CodeBlocks>& GetQuestCode() const { return questBlocks; }
+    const std::optional<MarkerProgram>& GetQuestCode() const { return questBlocks; }
 
     /// A new quest on each call. Throws when the data is damaged.
     QuestPtr DeserializeQuest() const;
@@ -36,7 +36,7 @@ private:
     std::string questName;
     std::int64_t questDate;
     std::string questData;
-    std::optional<CodeBlocks> questBlocks;
+    std::optional<MarkerProgram> questBlocks;
 };
 
 }  // namespace QuestModel

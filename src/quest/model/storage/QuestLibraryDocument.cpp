@@ -42,8 +42,8 @@ std::optional<QuestDTO> ReadRecord(pugi::xml_node element) {
     const Json code = Json::parse(element.attribute("code").value(), nullptr, /*allow_exceptions=*/false);
     if (!name || !data || !date || !(code.is_null() || IsProgram(code))) return std::nullopt;
 
-    std::optional<CodeBlocks> blocks;
-    if (!code.is_null()) blocks = code.get<CodeBlocks>();
+    std::optional<MarkerProgram> blocks;
+    if (!code.is_null()) blocks = code.get<MarkerProgram>();
     return QuestDTO(name.value(), *date, data.value(), std::move(blocks));
 }
 
