@@ -50,9 +50,9 @@ void DeserializeTerrain(BitReader& in, QuestMap& map) {
     for (Vector2Int cell : map.GetArea().Cells()) map.SetTerrainTile(cell, ReadTerrainTile(in));
 }
 
-void SerializeObjects(BitWriter& out, BitField count, const ObjectList& objects, const QuestMap& map) {
-    out.Write(count, std::ssize(objects));
-    for (const ObjectPtr& object : objects) WriteObject(out, *object, map);
+void SerializeQuestMap(BitWriter& out, const QuestMap& map) {
+    out.Write(kObjectCount, std::ssize(map.GetAllObjects()));
+    for (const ObjectPtr& object : map.GetAllObjects()) WriteObject(out, *object, map);
 }
 
 void DeserializeQuestMap(BitReader& in, QuestMap& map) {
@@ -64,6 +64,12 @@ void DeserializeQuestMap(BitReader& in, QuestMap& map) {
         // Forced, as an object may rest on one that is yet to be read: the hero on his beaver, say.
         map.AddObject(position, object, /*force=*/true);
     }
+}
+
+void SerializeInventory(BitWriter& out, const Quest& quest) {
+    const ObjectList& items = quest.GetInventory().GetAllItems();
+    out.Write(kItemCount, std::ssize(items));
+    for (const ObjectPtr& item : items) WriteObject(out, *item, quest.GetQuestMap());
 }
 
 void DeserializeInventory(BitReader& in, Quest& quest) {
@@ -98,13 +104,12 @@ QuestByteSerializer::QuestByteSerializer() : hashSalt(Settings::Get("questSalt")
 
 Bytes QuestByteSerializer::Serialize(const Quest& quest) const {
     if (!quest.IsValid()) throw QuestException("Serialized quest has to be valid.");
-    const QuestMap& map = quest.GetQuestMap();
 
     BitWriter out;
     SerializeHeader(out, quest);
-    SerializeTerrain(out, map);
-    SerializeObjects(out, kObjectCount, map.GetAllObjects(), map);
-    SerializeObjects(out, kItemCount, quest.GetInventory().GetAllItems(), map);
+    SerializeTerrain(out, quest.GetQuestMap());
+    SerializeQuestMap(out, quest.GetQuestMap());
+    SerializeInventory(out, quest);
     SerializeQuestRequirements(out, quest);
 
     Bytes bytes = SignByteArray(out.GetBytes());
