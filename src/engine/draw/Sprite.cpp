@@ -1,0 +1,63 @@
+#include "engine/draw/Sprite.h"
+
+#include <map>
+
+#include "base/Assets.h"
+#include "base/Files.h"
+#include "engine/Engine.h"
+#include "engine/draw/GraphicsDevice.h"
+
+struct Sprite::Source {
+    std::string name;
+    std::string document;
+    SharedBitmap bitmap;
+    std::optional<Shape> shape;
+};
+
+std::shared_ptr<Sprite::Source> Sprite::Intern(const std::string& name, const std::string& document) {
+    static std::map<std::string, std::shared_ptr<Source>> known;
+    auto& source = known[name + document];
+    if (!source) source = std::make_shared<Source>(Source{name, document});
+    return source;
+}
+
+Sprite::Sprite(const std::string& name) : source(name.empty() ? nullptr : Intern(name, "")) {}
+
+Sprite::Sprite(SharedBitmap bitmap) {
+    if (!bitmap || bitmap->IsEmpty()) return;
+    const Vector2 size(bitmap->width, bitmap->height);
+    source = std::make_shared<Source>(Source{.bitmap = std::move(bitmap), .shape = Shape{size, size / 2.0f}});
+}
+
+Sprite Sprite::FromSvg(const std::string& document) {
+    Sprite sprite;
+    sprite.source = Intern("", document);
+    return sprite;
+}
+
+bool Sprite::Exists(const std::string& name) {
+    return Files::Exists(Sprite(name).Path());
+}
+
+const std::string& Sprite::Name() const {
+    static const std::string none;
+    return source ? source->name : none;
+}
+
+Sprite::Shape Sprite::GetShape() const {
+    if (!source) return {};
+    if (!source->shape) source->shape = Device<GraphicsDevice>().Measure(*this);
+    return *source->shape;
+}
+
+const Bitmap* Sprite::GetBitmap() const {
+    return source ? source->bitmap.get() : nullptr;
+}
+
+std::string Sprite::Path() const {
+    return Assets::Path("art/" + Name() + ".svg");
+}
+
+std::string Sprite::ReadSvg() const {
+    return Name().empty() ? source->document : Files::Read(Path());
+}

@@ -1,0 +1,49 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/Time.h"
+#include "engine/animation/Curve.h"
+#include "engine/draw/Screen.h"
+#include "engine/scene/Roster.h"
+#include "engine/ui/Theme.h"
+
+namespace ui {
+
+Canvas::Canvas(int sortingOrder) : Component(kRole), referenceSize(theme::kReferenceSize), sortingOrder(sortingOrder) {
+    Roster<Canvas>::Join(*this);
+    FitToScreen();
+}
+
+float Canvas::ScaleFactor() const {
+    const Vector2 ratio = Screen::Size() / referenceSize;
+    return std::min(ratio.x, ratio.y);
+}
+
+void Canvas::FitToScreen() {
+    transform.scale = Vector2(ScaleFactor());
+    transform.sizeDelta = Screen::Size() / ScaleFactor();
+    transform.SetPosition(Screen::Size() / 2.0f);
+}
+
+std::vector<Canvas*> Canvas::BackToFront() {
+    auto canvases = Roster<Canvas>::Active();
+    std::ranges::stable_sort(canvases, {}, &Canvas::sortingOrder);
+    return canvases;
+}
+
+void PopIn::OnEnable() {
+    shownAt = Time::RealNow();
+}
+
+void PopIn::Modify(DrawState& state) const {
+    static const Curve size{{0, 0.85f}, {0.12f, 1.02f}, {0.2f, 1}};
+    ScaleAboutCentre(state, size(float(Time::RealNow() - shownAt)));
+}
+
+void ScaleAboutCentre(DrawState& state, float factor) {
+    if (factor == 1) return;
+    Affine scaling = Affine::Scaling(Vector2(factor));
+    scaling.origin = state.rect.Centre() * (1 - factor);
+    state.toPixels = state.toPixels * scaling;
+}
+
+}  // namespace ui

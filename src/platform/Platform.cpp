@@ -1,0 +1,43 @@
+#include "platform/Platform.h"
+
+#include <QGuiApplication>
+
+#include "engine/Engine.h"
+#include "platform/QtGraphics.h"
+#include "platform/QtMedia.h"
+
+namespace Platform {
+
+void Start(Display display) {
+    if (QGuiApplication::instance()) return;
+    if (display == Display::None) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static char name[] = "lumaro";
+    static char* arguments[] = {name, nullptr};
+    static int count = 1;
+    // Never deleted: Qt does not bear being shut down among the static destructors.
+    new QGuiApplication(count, arguments);
+    QGuiApplication::setDesktopFileName(name);
+}
+
+bool HasDisplay() {
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+QtGraphics& InstallGraphics(Engine& engine) {
+    const auto graphics = std::make_shared<QtGraphics>();
+    engine.Install<GraphicsDevice>(graphics);
+    return *graphics;
+}
+
+void InstallDevices(Engine& engine) {
+    engine.Install<SoundDevice>(std::make_shared<QtSound>());
+    engine.Install<VideoDevice>(std::make_shared<QtVideo>());
+    engine.Install<CameraDevice>(std::make_shared<QtCameras>());
+}
+
+void ProcessEvents() {
+    QCoreApplication::processEvents();
+}
+
+}  // namespace Platform
