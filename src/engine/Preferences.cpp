@@ -16,7 +16,8 @@ struct Store {
             values = std::move(stored);
         };
         if (Log::Guarded(read)) return;
-        mayWrite = Log::Guarded([&] { Log::Warning("The damaged preferences were moved to " + Files::MoveAside(path)); });
+        mayWrite =
+            Log::Guarded([&] { Log::Warning("The damaged preferences were moved to " + Files::MoveAside(path)); });
     }
 
     std::string path = Files::Join(Engine::Current().dataFolder, "preferences.json");

@@ -29,12 +29,12 @@ constexpr QSize kSmallestWindow(480, 360);
 
 constexpr std::pair<int, Key> kKeys[] = {
     {Qt::Key_Escape, Key::Escape}, {Qt::Key_Back, Key::Escape}, {Qt::Key_Return, Key::Enter},
-    {Qt::Key_Enter, Key::Enter}, {Qt::Key_Tab, Key::Tab}, {Qt::Key_Backspace, Key::Backspace},
-    {Qt::Key_Delete, Key::Delete}, {Qt::Key_Left, Key::Left}, {Qt::Key_Right, Key::Right},
-    {Qt::Key_Up, Key::Up}, {Qt::Key_Down, Key::Down}, {Qt::Key_Home, Key::Home},
-    {Qt::Key_End, Key::End}, {Qt::Key_Plus, Key::Plus}, {Qt::Key_Equal, Key::Plus},
-    {Qt::Key_Minus, Key::Minus}, {Qt::Key_A, Key::A}, {Qt::Key_C, Key::C},
-    {Qt::Key_V, Key::V}, {Qt::Key_X, Key::X},
+    {Qt::Key_Enter, Key::Enter},   {Qt::Key_Tab, Key::Tab},     {Qt::Key_Backspace, Key::Backspace},
+    {Qt::Key_Delete, Key::Delete}, {Qt::Key_Left, Key::Left},   {Qt::Key_Right, Key::Right},
+    {Qt::Key_Up, Key::Up},         {Qt::Key_Down, Key::Down},   {Qt::Key_Home, Key::Home},
+    {Qt::Key_End, Key::End},       {Qt::Key_Plus, Key::Plus},   {Qt::Key_Equal, Key::Plus},
+    {Qt::Key_Minus, Key::Minus},   {Qt::Key_A, Key::A},         {Qt::Key_C, Key::C},
+    {Qt::Key_V, Key::V},           {Qt::Key_X, Key::X},
 };
 
 Key KeyOf(const QKeyEvent& event) {
@@ -45,8 +45,12 @@ Key KeyOf(const QKeyEvent& event) {
 class QtDesktop : public Desktop {
 public:
     std::string Clipboard() override { return QGuiApplication::clipboard()->text().toStdString(); }
-    void SetClipboard(const std::string& text) override { QGuiApplication::clipboard()->setText(QString::fromStdString(text)); }
-    bool OpenUrl(const std::string& url) override { return QDesktopServices::openUrl(QUrl(QString::fromStdString(url))); }
+    void SetClipboard(const std::string& text) override {
+        QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+    }
+    bool OpenUrl(const std::string& url) override {
+        return QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
+    }
 
     void SetTextInput(std::optional<Rect> field, bool secret) override {
         typingArea = field;
@@ -125,7 +129,8 @@ private:
     }
 
     void OnWheel(const QWheelEvent& event) const {
-        const Vector2 notches = Vector2(event.angleDelta().x(), event.angleDelta().y()) / float(QWheelEvent::DefaultDeltasPerStep);
+        const Vector2 notches =
+            Vector2(event.angleDelta().x(), event.angleDelta().y()) / float(QWheelEvent::DefaultDeltasPerStep);
         Input::Post({.type = Type::Wheel, .position = ToScreen(event.position()), .wheel = notches});
     }
 
@@ -141,8 +146,12 @@ private:
 
     static void OnKeyPress(const QKeyEvent& event) {
         // Some systems report the key that makes "ą" and "ł" as Control with Alt.
-        const bool control = event.modifiers().testFlag(Qt::ControlModifier) && !event.modifiers().testFlag(Qt::AltModifier);
-        Input::Post({.type = Type::KeyDown, .key = KeyOf(event), .shift = event.modifiers().testFlag(Qt::ShiftModifier), .control = control});
+        const bool control =
+            event.modifiers().testFlag(Qt::ControlModifier) && !event.modifiers().testFlag(Qt::AltModifier);
+        Input::Post({.type = Type::KeyDown,
+                     .key = KeyOf(event),
+                     .shift = event.modifiers().testFlag(Qt::ShiftModifier),
+                     .control = control});
         if (!control && !event.text().isEmpty() && event.text().front().category() != QChar::Other_Control) {
             Input::Post({.type = Type::Text, .text = event.text().toStdString()});
         }
@@ -153,7 +162,8 @@ private:
     }
 
     static void OnInputMethod(const QInputMethodEvent& event) {
-        if (!event.commitString().isEmpty()) Input::Post({.type = Type::Text, .text = event.commitString().toStdString()});
+        if (!event.commitString().isEmpty())
+            Input::Post({.type = Type::Text, .text = event.commitString().toStdString()});
         Input::Post({.type = Type::Composition, .text = event.preeditString().toStdString()});
     }
 

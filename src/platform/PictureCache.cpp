@@ -28,7 +28,8 @@ void ApplyTint(QImage& image, QRgb tint) {
     for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(image.bits()), size_t(image.sizeInBytes()) / sizeof(QRgb))) {
         common &= pixel;
         if (isWhite) continue;
-        pixel = qRgba(qRed(pixel) * qRed(tint) / 255, qGreen(pixel) * qGreen(tint) / 255, qBlue(pixel) * qBlue(tint) / 255, qAlpha(pixel));
+        pixel = qRgba(qRed(pixel) * qRed(tint) / 255, qGreen(pixel) * qGreen(tint) / 255,
+                      qBlue(pixel) * qBlue(tint) / 255, qAlpha(pixel));
     }
     if (qAlpha(common) == 255) image.reinterpretAsFormat(QImage::Format_RGB32);
 }
@@ -54,7 +55,8 @@ void PaintSlices(QPainter& painter, const QImage& source, QSize size, Insets bor
 
 void PaintTiles(QPainter& painter, const QImage& tile, QSize size, Vector2 pitch) {
     for (float y = 0; y < float(size.height()); y += std::max(pitch.y, 1.0f)) {
-        for (float x = 0; x < float(size.width()); x += std::max(pitch.x, 1.0f)) painter.drawImage(qRound(x), qRound(y), tile);
+        for (float x = 0; x < float(size.width()); x += std::max(pitch.x, 1.0f))
+            painter.drawImage(qRound(x), qRound(y), tile);
     }
 }
 
@@ -87,7 +89,12 @@ PictureCache::Drawing& PictureCache::DrawingOf(const Sprite& sprite) {
 QImage PictureCache::Get(const PictureShape& shape, QSize pixels, Color tint, float scale, Turn turn) {
     const bool isComposed = shape.mode != PictureShape::Mode::Stretched;
     const Insets& border = shape.border;
-    const Key key{shape.sprite.Identity(), pixels.width(), pixels.height(), ToQt(tint).rgb(), turn, shape.mode,
+    const Key key{shape.sprite.Identity(),
+                  pixels.width(),
+                  pixels.height(),
+                  ToQt(tint).rgb(),
+                  turn,
+                  shape.mode,
                   {isComposed ? scale * shape.unit : 0, border.left, border.top, border.right, border.bottom}};
     if (const auto found = index.find(key); found != index.end()) {
         entries.splice(entries.begin(), entries, found->second);
@@ -105,7 +112,9 @@ QImage PictureCache::Get(const PictureShape& shape, QSize pixels, Color tint, fl
 
 QImage PictureCache::Rasterize(const Sprite& sprite, QSize pixels) {
     if (const Bitmap* bitmap = sprite.GetBitmap()) {
-        return ToQt(*bitmap).convertToFormat(QImage::Format_ARGB32_Premultiplied).scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        return ToQt(*bitmap)
+            .convertToFormat(QImage::Format_ARGB32_Premultiplied)
+            .scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
     QImage image = ClearImage(pixels);
     QPainter painter(&image);

@@ -9,16 +9,16 @@
 
 class QSvgRenderer;
 
+/// One of the eight ways to lay a picture on the pixel grid: the images of its x and y axes.
+struct Turn {
+    int xx = 1, xy = 0, yx = 0, yy = 1;
+
+    auto operator<=>(const Turn&) const = default;
+};
+
 /// Rasterises a drawing once for each size, turn and tint, and forgets those that were not used for longest.
 class PictureCache {
 public:
-    /// One of the eight ways to lay a picture on the pixel grid: the images of its x and y axes.
-    struct Turn {
-        int xx = 1, xy = 0, yx = 0, yy = 1;
-
-        auto operator<=>(const Turn&) const = default;
-    };
-
     PictureCache();
     ~PictureCache();
 

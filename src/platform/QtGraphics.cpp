@@ -17,12 +17,12 @@ namespace {
 constexpr float kMostPixels = 12e6f;
 
 /// How the mapping lays a picture on the pixel grid; nothing when it lies askew.
-std::optional<PictureCache::Turn> TurnOf(const Affine& mapping) {
+std::optional<Turn> TurnOf(const Affine& mapping) {
     const bool isUpright = mapping.x.y == 0 && mapping.y.x == 0;
     const bool isSideways = mapping.x.x == 0 && mapping.y.y == 0;
     if (!isUpright && !isSideways) return std::nullopt;
     const auto sign = [](float value) { return (value > 0) - (value < 0); };
-    return PictureCache::Turn{sign(mapping.x.x), sign(mapping.x.y), sign(mapping.y.x), sign(mapping.y.y)};
+    return Turn{sign(mapping.x.x), sign(mapping.x.y), sign(mapping.y.x), sign(mapping.y.y)};
 }
 
 /// Rounded up, so that tiles leave no gaps between them.
@@ -32,7 +32,8 @@ QSize WholePixels(Vector2 size) {
 
 class ItemPainter {
 public:
-    ItemPainter(QPainter& painter, PictureCache& pictures, const DrawItem& item) : painter(painter), pictures(pictures), item(item) {}
+    ItemPainter(QPainter& painter, PictureCache& pictures, const DrawItem& item)
+        : painter(painter), pictures(pictures), item(item) {}
 
     void operator()(const BoxShape& box) {
         painter.setOpacity(item.opacity);
@@ -75,14 +76,16 @@ public:
         const auto& layout = static_cast<const QtTextLayout&>(*shape.layout);
         const QImage& image = layout.Picture(scale, item.color.WithAlpha(1), pictures);
         const Vector2 corner(-QtTextLayout::kMargin);
-        if (TurnOf(item.placement) == PictureCache::Turn()) return painter.drawImage(ToQt(item.placement(corner)).toPoint(), image);
-        InOwnUnits([&] { painter.drawImage(ToQt(Rect::FromSize(corner, Vector2(image.width(), image.height()) / scale)), image); });
+        if (TurnOf(item.placement) == Turn()) return painter.drawImage(ToQt(item.placement(corner)).toPoint(), image);
+        InOwnUnits([&] {
+            painter.drawImage(ToQt(Rect::FromSize(corner, Vector2(image.width(), image.height()) / scale)), image);
+        });
     }
 
     void operator()(const LineShape& line) {
         painter.setOpacity(item.opacity);
         QPainterPath path(ToQt(line.points.front()));
-        for (const Vector2 point : line.points) path.lineTo(ToQt(point));
+        for (const Vector2& point : line.points) path.lineTo(ToQt(point));
         if (line.closed) path.closeSubpath();
         QPen pen(ToQt(item.color), line.width, line.width > 0 ? Qt::SolidLine : Qt::NoPen, Qt::RoundCap, Qt::RoundJoin);
         if (line.dotSpacing > 0 && line.width > 0) pen.setDashPattern({0.001, line.dotSpacing / line.width});
@@ -99,7 +102,8 @@ private:
     /// Camera and video frames are seen once, and would only flush the cache. Qt's quick scaling serves them, unless
     /// they shrink so much that it would skip pixels.
     bool IsPaintedAsItIs(const Bitmap& bitmap, const PictureShape& shape, Vector2 pixels) const {
-        return shape.mode == PictureShape::Mode::Stretched && item.color.WithAlpha(1) == kWhite && float(bitmap.width) <= 2.5f * pixels.x;
+        return shape.mode == PictureShape::Mode::Stretched && item.color.WithAlpha(1) == kWhite &&
+               float(bitmap.width) <= 2.5f * pixels.x;
     }
 
     template <class Paint>
@@ -123,8 +127,10 @@ DrawList::const_iterator FirstVisible(const DrawList& list, const Rect& area, Pi
         const auto* shape = std::get_if<PictureShape>(&item->shape);
         if (!shape || item->bounds.Union(area) != item->bounds || shape->sprite.GetBitmap()) continue;
         const Rect covered = item->placement.Bounds({{}, item->size});
-        const bool isSolid = item->opacity * item->color.a == 1 && TurnOf(item->placement) == PictureCache::Turn();
-        if (!isSolid || covered.Grown(0.4f).Union(area) != covered.Grown(0.4f) || covered.Width() * covered.Height() > kMostPixels) continue;
+        const bool isSolid = item->opacity * item->color.a == 1 && TurnOf(item->placement) == Turn();
+        if (!isSolid || covered.Grown(0.4f).Union(area) != covered.Grown(0.4f) ||
+            covered.Width() * covered.Height() > kMostPixels)
+            continue;
         const Vector2 scale = item->placement.Scale();
         if (!pictures.Get(*shape, WholePixels(item->size * scale), item->color, scale.x).hasAlphaChannel()) return item;
     }
@@ -133,7 +139,8 @@ DrawList::const_iterator FirstVisible(const DrawList& list, const Rect& area, Pi
 
 Bytes Encode(const QImage& image, const char* format, int quality) {
     QBuffer buffer;
-    if (!image.save(&buffer, format, quality)) throw std::runtime_error(std::string("Cannot encode a picture as ") + format);
+    if (!image.save(&buffer, format, quality))
+        throw std::runtime_error(std::string("Cannot encode a picture as ") + format);
     return {buffer.data().begin(), buffer.data().end()};
 }
 
@@ -146,7 +153,8 @@ Sprite::Shape QtGraphics::Measure(const Sprite& sprite) {
     return pictures->Measure(sprite);
 }
 
-std::shared_ptr<const TextLayout> QtGraphics::Typeset(const std::vector<TextRun>& runs, const TextStyle& style, float maxWidth) {
+std::shared_ptr<const TextLayout> QtGraphics::Typeset(const std::vector<TextRun>& runs, const TextStyle& style,
+                                                      float maxWidth) {
     return std::make_shared<QtTextLayout>(runs, style, maxWidth);
 }
 

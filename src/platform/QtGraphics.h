@@ -14,7 +14,8 @@ public:
     ~QtGraphics() override;
 
     Sprite::Shape Measure(const Sprite& sprite) override;
-    std::shared_ptr<const TextLayout> Typeset(const std::vector<TextRun>& runs, const TextStyle& style, float maxWidth) override;
+    std::shared_ptr<const TextLayout> Typeset(const std::vector<TextRun>& runs, const TextStyle& style,
+                                              float maxWidth) override;
     Bitmap Paint(const DrawList& list, Vector2Int size) override;
     Bitmap Rasterize(const Sprite& sprite, Vector2Int size) override;
     Bytes EncodePng(const Bitmap& bitmap) override;

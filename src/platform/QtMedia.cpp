@@ -73,7 +73,8 @@ private:
 class SinkStream : public FrameStream {
 public:
     SinkStream() {
-        QObject::connect(&sink, &QVideoSink::videoFrameChanged, &sink, [this](const QVideoFrame& frame) { newest = frame; });
+        QObject::connect(&sink, &QVideoSink::videoFrameChanged, &sink,
+                         [this](const QVideoFrame& frame) { newest = frame; });
     }
 
     SharedBitmap TakeFrame() override {
@@ -91,9 +92,9 @@ private:
 class VideoStream : public SinkStream {
 public:
     VideoStream(const std::string& path, QMediaPlayer::Loops loops) {
-        QObject::connect(&player, &QMediaPlayer::errorOccurred, &player, [path](QMediaPlayer::Error, const QString& reason) {
-            Log::Error(path + ": " + reason.toStdString());
-        });
+        QObject::connect(
+            &player, &QMediaPlayer::errorOccurred, &player,
+            [path](QMediaPlayer::Error, const QString& reason) { Log::Error(path + ": " + reason.toStdString()); });
         player.setVideoSink(&sink);
         player.setSource(UrlOf(path));
         player.setLoops(loops);
@@ -113,7 +114,8 @@ QCameraFormat NearestFormat(const QCameraDevice& device, Vector2Int size, int fr
         const QSize excess = format.resolution() - QSize(size.x, size.y);
         // Too few pixels lose markers, while too many only cost time.
         const auto cost = [](int difference) { return float(difference < 0 ? -3 * difference : difference); };
-        return cost(excess.width()) + cost(excess.height()) + std::max(0.0f, float(framesPerSecond) - format.maxFrameRate());
+        return cost(excess.width()) + cost(excess.height()) +
+               std::max(0.0f, float(framesPerSecond) - format.maxFrameRate());
     };
     const auto formats = device.videoFormats();
     return formats.empty() ? QCameraFormat() : *std::ranges::min_element(formats, {}, mismatch);
@@ -180,7 +182,8 @@ std::unique_ptr<FrameStream> QtVideo::Open(const std::string& path) {
 
 std::vector<CameraInfo> QtCameras::Cameras() {
     std::vector<CameraInfo> cameras;
-    for (const auto& [name, device] : NamedCameras()) cameras.push_back({name, device.position() == QCameraDevice::FrontFace});
+    for (const auto& [name, device] : NamedCameras())
+        cameras.push_back({name, device.position() == QCameraDevice::FrontFace});
     return cameras;
 }
 
@@ -198,7 +201,8 @@ std::shared_ptr<CameraDevice> StandInCamera(const std::string& path) {
     for (const std::string& name : Files::List(path)) files.push_back(Files::Join(path, name));
     auto camera = std::make_shared<PictureCamera>();
     for (const std::string& file : files) {
-        if (IsOfKind(file, "image/")) camera->pictures.push_back(std::make_shared<Bitmap>(Device<GraphicsDevice>().ReadPicture(file)));
+        if (IsOfKind(file, "image/"))
+            camera->pictures.push_back(std::make_shared<Bitmap>(Device<GraphicsDevice>().ReadPicture(file)));
     }
     if (camera->pictures.empty()) throw FileError(path, "not a picture, a folder of pictures or a video");
     return camera;

@@ -25,7 +25,8 @@ QFont FontOf(const TextStyle& style, float size, bool bold) {
     font.setPixelSize(std::max(1, qRound(size * kFineness)));
     font.setBold(bold);
     font.setHintingPreference(QFont::PreferNoHinting);
-    if (style.letterSpacing != 0) font.setLetterSpacing(QFont::AbsoluteSpacing, size * kFineness * style.letterSpacing / 100);
+    if (style.letterSpacing != 0)
+        font.setLetterSpacing(QFont::AbsoluteSpacing, size * kFineness * style.letterSpacing / 100);
     return font;
 }
 
@@ -40,13 +41,15 @@ QtTextLayout::QtTextLayout(const std::vector<TextRun>& runs, const TextStyle& st
     SplitIntoParagraphs(runs);
     for (Paragraph& paragraph : paragraphs) BreakLines(paragraph, std::clamp(maxWidth, 1.0f, kWidestLine));
     for (const Paragraph& paragraph : paragraphs) AlignLines(paragraph);
-    isRightToLeft = std::ranges::any_of(paragraphs, [](const Paragraph& paragraph) { return paragraph.text.isRightToLeft(); });
+    isRightToLeft =
+        std::ranges::any_of(paragraphs, [](const Paragraph& paragraph) { return paragraph.text.isRightToLeft(); });
 }
 
 void QtTextLayout::SplitIntoParagraphs(const std::vector<TextRun>& runs) {
     paragraphs.emplace_back();
     for (const TextRun& run : runs) {
-        const QStringList pieces = run.picture ? QStringList{kPlaceholder} : QString::fromStdString(run.text).split('\n');
+        const QStringList pieces =
+            run.picture ? QStringList{kPlaceholder} : QString::fromStdString(run.text).split('\n');
         for (qsizetype i = 0; i < pieces.size(); ++i) {
             if (i > 0) paragraphs.emplace_back();
             Paragraph& paragraph = paragraphs.back();
@@ -61,7 +64,8 @@ QTextCharFormat QtTextLayout::FormatOf(const TextRun& run) const {
     QTextCharFormat format;
     if (run.picture) {
         const float width = (PictureSize(run).x + run.size / 8) * kFineness;
-        font.setPixelSize(std::max(1, qRound(font.pixelSize() * width / QFontMetricsF(font).horizontalAdvance(kPlaceholder))));
+        font.setPixelSize(
+            std::max(1, qRound(font.pixelSize() * width / QFontMetricsF(font).horizontalAdvance(kPlaceholder))));
         format.setForeground(Qt::transparent);
     } else {
         font.setItalic(run.italic);
@@ -98,24 +102,28 @@ void QtTextLayout::BreakLines(Paragraph& paragraph, float maxWidth) {
         const float height = largest * style.lineHeight;
         line.setPosition({0, (size.y + height / 2 + largest * kBaselineDrop) * kFineness - line.ascent()});
         size = {std::max(size.x, float(line.naturalTextWidth()) / kFineness), size.y + height};
-        breaksWord |= end < paragraph.text.size() && paragraph.text[end - 1].isLetter() && paragraph.text[end].isLetter();
+        breaksWord |=
+            end < paragraph.text.size() && paragraph.text[end - 1].isLetter() && paragraph.text[end].isLetter();
     }
     layout.endLayout();
 }
 
 void QtTextLayout::AlignLines(const Paragraph& paragraph) const {
-    const bool toRight = style.align == TextAlign::Right || (style.align == TextAlign::Start && paragraph.text.isRightToLeft());
+    const bool toRight =
+        style.align == TextAlign::Right || (style.align == TextAlign::Start && paragraph.text.isRightToLeft());
     const float share = style.align == TextAlign::Centre ? 0.5f : toRight ? 1 : 0;
     for (int i = 0; i < paragraph.layout->lineCount(); ++i) {
         QTextLine line = paragraph.layout->lineAt(i);
-        line.setPosition({(size.x * kFineness - line.naturalTextWidth()) * share - line.naturalTextRect().x(), line.y()});
+        line.setPosition(
+            {(size.x * kFineness - line.naturalTextWidth()) * share - line.naturalTextRect().x(), line.y()});
     }
 }
 
 float QtTextLayout::CaretX(int index) const {
     const Paragraph& first = paragraphs.front();
     int position = 0;
-    for (; index > 0 && position < first.text.size(); --index) position += first.text[position].isHighSurrogate() ? 2 : 1;
+    for (; index > 0 && position < first.text.size(); --index)
+        position += first.text[position].isHighSurrogate() ? 2 : 1;
     return float(first.layout->lineAt(0).cursorToX(position)) / kFineness;
 }
 
@@ -164,13 +172,16 @@ void QtTextLayout::PaintOutline(QPainter& painter, const Paragraph& paragraph) c
         for (const QGlyphRun& glyphs : paragraph.layout->glyphRuns(span.start, span.length)) {
             const auto indexes = glyphs.glyphIndexes();
             const auto positions = glyphs.positions();
-            for (qsizetype i = 0; i < indexes.size(); ++i) letters.addPath(glyphs.rawFont().pathForGlyph(indexes[i]).translated(positions[i]));
+            for (qsizetype i = 0; i < indexes.size(); ++i)
+                letters.addPath(glyphs.rawFont().pathForGlyph(indexes[i]).translated(positions[i]));
         }
     }
-    painter.strokePath(letters, QPen(ToQt(style.outlineColor), 2 * style.outlineWidth * kFineness, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.strokePath(letters, QPen(ToQt(style.outlineColor), 2 * style.outlineWidth * kFineness, Qt::SolidLine,
+                                     Qt::RoundCap, Qt::RoundJoin));
 }
 
-void QtTextLayout::PaintPictures(QPainter& painter, const Paragraph& paragraph, Color color, PictureCache& pictures) const {
+void QtTextLayout::PaintPictures(QPainter& painter, const Paragraph& paragraph, Color color,
+                                 PictureCache& pictures) const {
     for (const Span& span : paragraph.spans) {
         const Vector2 extent = PictureSize(span.run);
         if (extent.x <= 0) continue;
@@ -178,9 +189,11 @@ void QtTextLayout::PaintPictures(QPainter& painter, const Paragraph& paragraph, 
         const auto placeholder = line.glyphRuns(span.start, 1);
         if (placeholder.empty()) continue;
 
-        const Vector2 centre(placeholder.front().boundingRect().center().x(), line.y() + line.ascent() - span.run.size * kBaselineDrop * kFineness);
+        const Vector2 centre(placeholder.front().boundingRect().center().x(),
+                             line.y() + line.ascent() - span.run.size * kBaselineDrop * kFineness);
         const Color tint = span.run.color.value_or(span.run.picture.Name().starts_with("icons/") ? color : kWhite);
         const QSize pixels(qCeil(extent.x * pictureScale.x), qCeil(extent.y * pictureScale.y));
-        painter.drawImage(ToQt(Rect::Around(centre, extent * kFineness)), pictures.Get({span.run.picture}, pixels, tint));
+        painter.drawImage(ToQt(Rect::Around(centre, extent * kFineness)),
+                          pictures.Get({span.run.picture}, pixels, tint));
     }
 }

@@ -76,7 +76,8 @@ private:
     };
 
     bool Sees(const SceneObject& object, float z) const {
-        return (camera.layers & MaskOf(object.layer)) && z - cameraZ >= camera.nearDistance && z - cameraZ <= camera.farDistance;
+        return (camera.layers & MaskOf(object.layer)) && z - cameraZ >= camera.nearDistance &&
+               z - cameraZ <= camera.farDistance;
     }
 
     size_t NewUnit(Sorting sorting, const DrawState& state, float z) {

@@ -15,7 +15,8 @@ struct Insets {
     constexpr Insets() = default;
     constexpr Insets(float all) : Insets(all, all) {}
     constexpr Insets(float sides, float ends) : Insets(sides, ends, sides, ends) {}
-    constexpr Insets(float left, float top, float right, float bottom) : left(left), top(top), right(right), bottom(bottom) {}
+    constexpr Insets(float left, float top, float right, float bottom)
+        : left(left), top(top), right(right), bottom(bottom) {}
 
     Vector2 Total() const { return {left + right, top + bottom}; }
     /// For a rectangle whose y points up.

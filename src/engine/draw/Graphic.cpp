@@ -36,7 +36,7 @@ void Pen::Text(Vector2 upperLeft, Color color, std::shared_ptr<const TextLayout>
 void Pen::Line(Color color, LineShape shape) {
     if (shape.points.size() < 2) return;
     Rect rect{shape.points.front(), shape.points.front()};
-    for (const Vector2 point : shape.points) rect = rect.Union({point, point});
+    for (const Vector2& point : shape.points) rect = rect.Union({point, point});
     rect = rect.Grown(shape.width);
     for (Vector2& point : shape.points) point = {point.x - rect.min.x, rect.max.y - point.y};
     Add(rect, color, std::move(shape));

@@ -9,7 +9,8 @@ public:
 
     /// Logs a drawing that cannot be read, and gives it no size.
     virtual Sprite::Shape Measure(const Sprite& sprite) = 0;
-    virtual std::shared_ptr<const TextLayout> Typeset(const std::vector<TextRun>& runs, const TextStyle& style, float maxWidth) = 0;
+    virtual std::shared_ptr<const TextLayout> Typeset(const std::vector<TextRun>& runs, const TextStyle& style,
+                                                      float maxWidth) = 0;
     /// On a transparent ground.
     virtual Bitmap Paint(const DrawList& list, Vector2Int size) = 0;
     virtual Bitmap Rasterize(const Sprite& sprite, Vector2Int size) = 0;

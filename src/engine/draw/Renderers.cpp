@@ -12,7 +12,8 @@ void SpriteRenderer::Draw(Pen& pen) {
 Rect SpriteRenderer::LocalBounds() const {
     if (size) return Rect::Around({}, *size);
     const Sprite::Shape shape = sprite.GetShape();
-    return Rect::FromSize(Vector2(-shape.pivot.x, shape.pivot.y - shape.size.y) / unitsPerTile, shape.size / unitsPerTile);
+    return Rect::FromSize(Vector2(-shape.pivot.x, shape.pivot.y - shape.size.y) / unitsPerTile,
+                          shape.size / unitsPerTile);
 }
 
 BoxRenderer::BoxRenderer(Vector2 size, Color color, Sorting sorting) : size(size) {

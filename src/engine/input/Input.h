@@ -5,7 +5,26 @@
 
 #include "base/Geometry.h"
 
-enum class Key { Other, Escape, Enter, Tab, Backspace, Delete, Left, Right, Up, Down, Home, End, Plus, Minus, A, C, V, X };
+enum class Key {
+    Other,
+    Escape,
+    Enter,
+    Tab,
+    Backspace,
+    Delete,
+    Left,
+    Right,
+    Up,
+    Down,
+    Home,
+    End,
+    Plus,
+    Minus,
+    A,
+    C,
+    V,
+    X
+};
 enum class PointerButton { Primary, Secondary };
 
 /// Something that the player did, as the window reports it. Positions are screen pixels from the lower left corner.

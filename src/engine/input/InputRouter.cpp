@@ -103,7 +103,8 @@ void InputRouter::Press(Pointer& pointer, PointerButton button) {
 void InputRouter::Move(Pointer& pointer) {
     if (!pointer.isDown) return;
     const PointerEvent& event = pointer.event;
-    if (!pointer.hasDragged && glm::distance(event.position, event.pressPosition) >= float(dragThreshold)) BeginDrag(pointer);
+    if (!pointer.hasDragged && glm::distance(event.position, event.pressPosition) >= float(dragThreshold))
+        BeginDrag(pointer);
     Send(pointer.dragged, &DragHandler::OnDrag, event);
 }
 
@@ -117,7 +118,8 @@ void InputRouter::BeginDrag(Pointer& pointer) {
     pointer.hasDragged = true;
     pointer.dragged = object;
     pointer.event.delta = pointer.event.position - pointer.event.pressPosition;
-    if (pointer.pressed != object) Send(std::exchange(pointer.pressed, nullptr), &PressHandler::OnPointerUp, pointer.event);
+    if (pointer.pressed != object)
+        Send(std::exchange(pointer.pressed, nullptr), &PressHandler::OnPointerUp, pointer.event);
     Send(pointer.dragged, &DragHandler::OnBeginDrag, pointer.event);
 }
 

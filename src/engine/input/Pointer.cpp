@@ -17,7 +17,8 @@ SceneObject* WidgetAt(SceneObject& object, Vector2 pointInParent, const Rect& pa
     bool catches = false;
     for (const auto& component : object.Components()) {
         if (!component->IsEnabled()) continue;
-        if (component->role == Modifier::kRole && !static_cast<Modifier&>(*component).Admits(point, rect)) return nullptr;
+        if (component->role == Modifier::kRole && !static_cast<Modifier&>(*component).Admits(point, rect))
+            return nullptr;
         catches |= component->role == Graphic::kRole && static_cast<Graphic&>(*component).Catches(point, rect);
     }
     for (const auto& child : object.OwnedChildren() | std::views::reverse) {

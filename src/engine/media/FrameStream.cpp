@@ -8,7 +8,8 @@ namespace {
 
 class PictureStream : public FrameStream {
 public:
-    PictureStream(const PictureCamera& camera, int framesPerSecond) : camera(camera), framesPerSecond(framesPerSecond) {}
+    PictureStream(const PictureCamera& camera, int framesPerSecond)
+        : camera(camera), framesPerSecond(framesPerSecond) {}
 
     SharedBitmap TakeFrame() override {
         const double seconds = Time::RealNow() - start;

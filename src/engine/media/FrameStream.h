@@ -38,7 +38,8 @@ public:
 
     virtual std::vector<CameraInfo> Cameras() { return {}; }
     /// Null when there is no such camera. The frames have the size nearest to `size` that the camera offers.
-    virtual std::unique_ptr<FrameStream> Open(const std::string& /*name*/, Vector2Int /*size*/, int /*framesPerSecond*/) {
+    virtual std::unique_ptr<FrameStream> Open(const std::string& /*name*/, Vector2Int /*size*/,
+                                              int /*framesPerSecond*/) {
         return nullptr;
     }
 };

@@ -27,7 +27,8 @@ Routine CallRepeatedly(float firstAfter, float seconds, std::function<void()> ca
 }  // namespace
 
 std::string TypeName(std::type_index type) {
-    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
+    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
+                                                      std::free);
     return name ? name.get() : type.name();
 }
 

@@ -35,9 +35,11 @@ Table ReadTable(const std::string& language) {
         ++number;
         if (line.starts_with('#') || Text::Trim(line).empty()) continue;
         const size_t equals = line.find('=');
-        const bool isNew = equals != std::string::npos &&
-                           table.texts.emplace(Text::Trim(line.substr(0, equals)),
-                                               Text::Replace(Text::Trim(line.substr(equals + 1)), "\\n", "\n")).second;
+        const bool isNew =
+            equals != std::string::npos && table.texts
+                                               .emplace(Text::Trim(line.substr(0, equals)),
+                                                        Text::Replace(Text::Trim(line.substr(equals + 1)), "\\n", "\n"))
+                                               .second;
         if (!isNew) Log::Error(Text::Format("{0}:{1}: expected \"Key = text\" with a key of its own", path, number));
     }
     return table;

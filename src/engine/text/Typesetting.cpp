@@ -8,7 +8,8 @@ namespace {
 
 class RichTextParser {
 public:
-    explicit RichTextParser(const TextStyle& style) : baseSize(style.size), manner{.size = style.size, .bold = style.bold} {}
+    explicit RichTextParser(const TextStyle& style)
+        : baseSize(style.size), manner{.size = style.size, .bold = style.bold} {}
 
     std::vector<TextRun> Parse(std::string_view text) {
         while (!text.empty()) {

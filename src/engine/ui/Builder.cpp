@@ -25,7 +25,8 @@ Builder Builder::With(const Content& content) {
 
 Builder Builder::Width(float width) {
     Transform& transform = object->transform;
-    if (transform.anchorMin.x != transform.anchorMax.x) transform.anchorMin.x = transform.anchorMax.x = transform.pivot.x;
+    if (transform.anchorMin.x != transform.anchorMax.x)
+        transform.anchorMin.x = transform.anchorMax.x = transform.pivot.x;
     transform.sizing.fitsWidth = false;
     transform.sizeDelta.x = width;
     return *this;
@@ -33,7 +34,8 @@ Builder Builder::Width(float width) {
 
 Builder Builder::Height(float height) {
     Transform& transform = object->transform;
-    if (transform.anchorMin.y != transform.anchorMax.y) transform.anchorMin.y = transform.anchorMax.y = transform.pivot.y;
+    if (transform.anchorMin.y != transform.anchorMax.y)
+        transform.anchorMin.y = transform.anchorMax.y = transform.pivot.y;
     transform.sizing.fitsHeight = false;
     transform.sizeDelta.y = height;
     return *this;

@@ -131,8 +131,7 @@ public:
         return OnClick(*owner, [owner, method] { ((*owner).*method)(); });
     }
     template <std::derived_from<Tracked> Owner, class Method>
-        requires std::is_member_function_pointer_v<Method>
-    Builder OnClick(Owner& owner, Method method) {
+    requires std::is_member_function_pointer_v<Method> Builder OnClick(Owner& owner, Method method) {
         return OnClick(Ref<Owner>(owner), method);
     }
     Builder OnClick(std::function<void()> listener) { return OnClick(*object, std::move(listener)); }

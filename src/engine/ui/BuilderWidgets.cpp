@@ -7,7 +7,8 @@ namespace ui {
 using namespace theme;
 
 Builder Builder::Group(std::string name, const Content& content) {
-    return Child(std::move(name), [](Builder& group) { group.Fill(); }, content);
+    return Child(
+        std::move(name), [](Builder& group) { group.Fill(); }, content);
 }
 
 Builder Builder::Row(std::string name, const Content& content) {
@@ -27,7 +28,8 @@ Builder Builder::Flow(std::string name, const Content& content) {
 }
 
 Builder Builder::Grid(std::string name, int columns, const Content& content) {
-    return Child(std::move(name), [&](Builder& grid) { grid.Arranged<ui::Grid>(columns); }, content);
+    return Child(
+        std::move(name), [&](Builder& grid) { grid.Arranged<ui::Grid>(columns); }, content);
 }
 
 Builder Builder::Spacer() {
@@ -115,7 +117,10 @@ Builder Builder::Face(Caption caption, Sprite glyph) {
 }
 
 Builder Builder::Button(std::string name, Caption caption, Sprite glyph) {
-    return Row(std::move(name)).Face(std::move(caption), std::move(glyph)).Background(kBlue, kButtonHeight / 2, kLipDepth).Clickable();
+    return Row(std::move(name))
+        .Face(std::move(caption), std::move(glyph))
+        .Background(kBlue, kButtonHeight / 2, kLipDepth)
+        .Clickable();
 }
 
 Builder Builder::RoundButton(std::string name, Sprite glyph, float size) {
@@ -126,7 +131,8 @@ Builder Builder::RoundButton(std::string name, Sprite glyph, float size) {
 
 Builder Builder::Toggle(std::string name, Caption caption, Sprite glyph) {
     return Row(std::move(name), [&](Builder& row) {
-        auto& toggle = row.Spacing(16).MinHeight(kTouchTarget).Align(Align::Start).FollowsText().BlocksPointer().Add<ui::Toggle>();
+        auto& toggle =
+            row.Spacing(16).MinHeight(kTouchTarget).Align(Align::Start).FollowsText().BlocksPointer().Add<ui::Toggle>();
         Builder box = row.Group("Box").Size(56).Background(kWhite, 16).Outline(kInk, 4);
         Builder check = box.Icon("Check", "icons/check", 42).Tint(kWhite).Hidden();
         toggle.onShown.Add(toggle, [box, check](bool isOn) mutable {
@@ -165,7 +171,7 @@ Builder Builder::Slider(std::string name, float minValue, float maxValue) {
 Builder Builder::Dropdown(std::string name, std::vector<Caption> options) {
     return Row(std::move(name), [&](Builder& row) {
         auto& dropdown = row.Face("", {}).Add<ui::Dropdown>();
-        row.Image("Icon", "icons/down").Size(36);
+        row.Image("Icon", "icons/chevron-down").Size(36);
         row.Background(kSand, 24, kLipDepth);
         dropdown.label = row["Text"].Grow();
         dropdown.options = std::move(options);
@@ -178,7 +184,8 @@ Builder Builder::InputField(std::string name, Caption placeholder) {
         auto& field = box.Size(600, kButtonHeight).Background(kWhite, 22).Outline(kLip, 4).Add<ui::InputField>();
         Builder area = box.Group("TextArea").Fill({24, 6}).Clipped();
         field.selectionMark = area.Group("Selection").Size(0, 50).Anchor(kLeft).Background(kSky, 4);
-        field.placeholder = area.Label("Placeholder", std::move(placeholder)).Fill().Justify(TextAlign::Start).Tint(kFaintInk);
+        field.placeholder =
+            area.Label("Placeholder", std::move(placeholder)).Fill().Justify(TextAlign::Start).Tint(kFaintInk);
         field.label = area.Label("Text").Anchor(kLeft).FontSize(36).Justify(TextAlign::Left);
         field.label->wraps = field.label->autoSize = field.label->isRichText = false;
         field.caretMark = area.Group("Caret").Size(3, 46).Anchor(kLeft).Background(kInk, 0).Hidden();

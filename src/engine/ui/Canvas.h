@@ -39,7 +39,9 @@ public:
 /// Nothing below it is seen or hit outside its rectangle.
 class Clip : public Modifier {
 public:
-    void Modify(DrawState& state) const override { state.clip = state.clip.Intersection(state.toPixels.Bounds(state.rect)); }
+    void Modify(DrawState& state) const override {
+        state.clip = state.clip.Intersection(state.toPixels.Bounds(state.rect));
+    }
     bool Admits(Vector2 point, const Rect& rect) const override { return rect.Contains(point); }
 };
 

@@ -61,7 +61,8 @@ Rect Image::PictureRect(const Rect& rect) const {
     const Vector2 size = sprite.Size();
     if (size.x <= 0 || (fit != Fit::Contain && fit != Fit::Cover)) return rect;
     const Vector2 ratio = rect.Size() / size;
-    return Rect::Around(rect.Centre(), size * (fit == Fit::Contain ? std::min(ratio.x, ratio.y) : std::max(ratio.x, ratio.y)));
+    return Rect::Around(rect.Centre(),
+                        size * (fit == Fit::Contain ? std::min(ratio.x, ratio.y) : std::max(ratio.x, ratio.y)));
 }
 
 Label::Label(Caption caption) : style{.size = theme::kBodyText, .align = TextAlign::Centre} {
@@ -110,8 +111,11 @@ std::shared_ptr<const TextLayout> Label::Typeset(const TextStyle& manner, float 
         if (sameBreaks && setting.style == manner) return setting.layout;
     }
     if (settings.size() == kMostSettings) settings.erase(settings.begin());
-    const auto runs = isRichText ? ParseRichText(text, manner) : std::vector{TextRun{text, {}, manner.size, manner.bold}};
-    return settings.emplace_back(Setting{manner, maxWidth, Device<GraphicsDevice>().Typeset(runs, manner, maxWidth + kSlack)}).layout;
+    const auto runs =
+        isRichText ? ParseRichText(text, manner) : std::vector{TextRun{text, {}, manner.size, manner.bold}};
+    return settings
+        .emplace_back(Setting{manner, maxWidth, Device<GraphicsDevice>().Typeset(runs, manner, maxWidth + kSlack)})
+        .layout;
 }
 
 std::shared_ptr<const TextLayout> Label::Fitted(Vector2 room) {

@@ -4,6 +4,7 @@
 
 #include "base/Text.h"
 #include "engine/Desktop.h"
+#include "engine/Engine.h"
 #include "engine/Time.h"
 #include "engine/input/InputRouter.h"
 #include "engine/scene/Scene.h"
@@ -140,7 +141,9 @@ std::pair<size_t, size_t> InputField::Selection() const {
 void InputField::ReplaceSelection(const std::string& typed) {
     const auto [start, length] = Selection();
     std::u32string inserted = Text::ToCodePoints(typed);
-    std::erase_if(inserted, [](char32_t letter) { return letter < U' ' || letter == 0x7f || letter == 0x2028 || letter == 0x2029; });
+    std::erase_if(inserted, [](char32_t letter) {
+        return letter < U' ' || letter == 0x7f || letter == 0x2028 || letter == 0x2029;
+    });
     inserted = inserted.substr(0, size_t(std::max(0, characterLimit - int(text.size() - length))));
 
     const bool changes = text.compare(start, length, inserted) != 0;

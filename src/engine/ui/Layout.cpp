@@ -38,7 +38,8 @@ Vector2 ContentSize(SceneObject& widget, float maxWidth) {
 }
 
 float HeightAt(SceneObject* widget, float width) {
-    return SizingOf(widget).fitsHeight ? Limited(widget, kY, ContentSize(*widget, width).y) : widget->transform.sizeDelta.y;
+    return SizingOf(widget).fitsHeight ? Limited(widget, kY, ContentSize(*widget, width).y)
+                                       : widget->transform.sizeDelta.y;
 }
 
 /// Shares `extra`, which may be negative, among the cells that grow. Returns what none of them took.
@@ -110,7 +111,8 @@ void FitToContent(SceneObject& widget, const Rect& parentRect) {
 void LayOut(SceneObject& object, const Rect& parentRect) {
     if (!object.IsActive()) return;
     Transform& transform = object.transform;
-    if (!transform.slot && (transform.sizing.fitsWidth || transform.sizing.fitsHeight)) FitToContent(object, parentRect);
+    if (!transform.slot && (transform.sizing.fitsWidth || transform.sizing.fitsHeight))
+        FitToContent(object, parentRect);
     const Rect rect = transform.RectWithin(parentRect);
     if (Layout* layout = object.Playing<Layout>()) layout->Arrange(rect);
     for (const auto& child : object.OwnedChildren()) LayOut(*child, rect);
@@ -275,7 +277,8 @@ Vector2 Flow::Ask(Cells& cells, float maxWidth) const {
 
 void Flow::Place(Cells& cells, Vector2 asked, Vector2 room) {
     for (auto first = cells.begin(); first != cells.end();) {
-        const auto end = std::find_if(first, cells.end(), [&](const Cell& cell) { return cell.corner.y != first->corner.y; });
+        const auto end =
+            std::find_if(first, cells.end(), [&](const Cell& cell) { return cell.corner.y != first->corner.y; });
         const std::span line(std::exchange(first, end), end);
         LineUp(line, kX, (room.x - LengthOf(line, kX, spacing)) * ShareOf(horizontal), spacing);
         const float height = LargestOf(line).y;

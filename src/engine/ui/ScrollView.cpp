@@ -28,7 +28,8 @@ Vector2 ScrollView::Progress() const {
 void ScrollView::Reveal(const SceneObject& widget) {
     const Rect place = PlaceOf(widget).Grown(theme::kLipDepth);
     const Vector2 beyond = place.max - content->Parent()->transform.Size();
-    SetOffset(offset + Vector2(std::min(place.min.x, std::max(0.0f, beyond.x)), std::min(place.min.y, std::max(0.0f, beyond.y))));
+    SetOffset(offset + Vector2(std::min(place.min.x, std::max(0.0f, beyond.x)),
+                               std::min(place.min.y, std::max(0.0f, beyond.y))));
 }
 
 void ScrollView::CentreOn(const SceneObject& widget) {
@@ -54,7 +55,8 @@ void ScrollView::Place(Cells& cells, Vector2, Vector2 room) {
     for (Cell& cell : cells) cell.size = room;
 
     const Vector2 wanted = PreferredSize(*content, scrollsHorizontally ? Sizing::kUnlimited : room.x);
-    maxOffset = {scrollsHorizontally ? std::max(0.0f, wanted.x - room.x) : 0, scrollsVertically ? std::max(0.0f, wanted.y - room.y) : 0};
+    maxOffset = {scrollsHorizontally ? std::max(0.0f, wanted.x - room.x) : 0,
+                 scrollsVertically ? std::max(0.0f, wanted.y - room.y) : 0};
     offset = {std::min(offset.x, maxOffset.x), std::min(offset.y, maxOffset.y)};
     const Vector2 size = room + maxOffset;
     content->transform.slot = Rect::FromSize({-room.x / 2 - offset.x, room.y / 2 + offset.y - size.y}, size);
@@ -101,7 +103,8 @@ void ScrollBars::Draw(Pen& pen) {
         pen.Box(Rect::FromSize({rect.min.x + start.x, rect.min.y}, {length.x, kBarWidth}), color, {kBarWidth});
     }
     if (view.MaxOffset().y >= 1) {
-        pen.Box(Rect::FromSize(rect.max - Vector2(kBarWidth, start.y + length.y), {kBarWidth, length.y}), color, {kBarWidth});
+        pen.Box(Rect::FromSize(rect.max - Vector2(kBarWidth, start.y + length.y), {kBarWidth, length.y}), color,
+                {kBarWidth});
     }
 }
 

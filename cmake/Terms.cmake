@@ -1,0 +1,35 @@
+# Writes terms/GROUP.h into `folder` for each first segment of the keys in the English texts, with their ScriptTerms
+# constants and ScriptLocalization functions. The keys without a path go to terms/Common.h. A header is only rewritten
+# when its keys change, so that a new term recompiles few files.
+function(lumaro_generate_terms texts folder)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${texts})
+    file(READ ${texts} content)
+    string(REGEX MATCHALL "\n[A-Za-z][^=\n]*" keys "\n${content}")
+    list(TRANSFORM keys STRIP)
+    list(REMOVE_DUPLICATES keys)
+    list(SORT keys)
+
+    foreach(key IN LISTS keys)
+        if(key MATCHES "^(([^/]+).*)/([^/]+)$")
+            string(MAKE_C_IDENTIFIER "${CMAKE_MATCH_1}" group)
+            string(MAKE_C_IDENTIFIER "${CMAKE_MATCH_3}" name)
+            set(header ${CMAKE_MATCH_2})
+            set(group "::${group}")
+        else()
+            string(MAKE_C_IDENTIFIER "${key}" name)
+            set(header Common)
+            set(group "")
+        endif()
+        list(APPEND headers ${header})
+        string(APPEND code_${header}
+            "namespace ScriptTerms${group} { inline constexpr Term ${name}{\"${key}\"}; }\n"
+            "namespace ScriptLocalization${group} { "
+            "inline std::string ${name}() { return Localization::Translate(\"${key}\"); } }\n")
+    endforeach()
+
+    list(REMOVE_DUPLICATES headers)
+    foreach(header IN LISTS headers)
+        file(CONFIGURE OUTPUT ${folder}/terms/${header}.h @ONLY CONTENT
+             "// Generated from the English texts.\n#pragma once\n\n#include \"shell/ScriptLocalization.h\"\n\n${code_${header}}")
+    endforeach()
+endfunction()

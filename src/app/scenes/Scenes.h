@@ -1,0 +1,5 @@
+#pragma once
+
+#include "engine/scene/Scene.h"
+
+void BuildLoadingScreen(Scene& scene);
