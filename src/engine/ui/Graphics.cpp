@@ -15,6 +15,11 @@ Rect LeftPart(const Rect& rect, float amount) {
     return {rect.min, rect.At({amount > 0 ? std::min(amount, 1.0f) : 0, 1})};
 }
 
+Color LipOf(Color face) {
+    if (face == theme::kCream || face == kWhite) return theme::kLip;
+    return face == theme::kSand ? theme::kLip.Darker(0.06f) : face.Darker(0.25f);
+}
+
 bool FitsInto(const TextLayout& layout, Vector2 room) {
     return !layout.breaksWord && layout.size.x <= room.x + kSlack && layout.size.y <= room.y + kSlack;
 }
@@ -31,7 +36,7 @@ void Panel::Draw(Pen& pen) {
     const Color face = isGreyed ? theme::kDisabled : color;
     pen.Box(pen.state.rect, track, {shape.radius});
     if (lip > 0) {
-        const Color shade = face == theme::kCream || face == kWhite ? theme::kLip : face.Darker(0.25f);
+        const Color shade = LipOf(face);
         pen.Box({rect.min - Vector2(0, lip), rect.max - Vector2(0, lip)}, shade, shape);
     }
     pen.Box({rect.min + ChildOffset(), rect.max + ChildOffset()}, face, shape);
