@@ -8,6 +8,8 @@
 #include "Targets.h"
 #include "capture/markers/Detector.h"
 #include "capture/markers/Sorters.h"
+#include "markers/BoardGeometry.h"
+#include "webcam/BoardScene.h"
 #include "webcam/ProgramScene.h"
 #include "webcam/Shot.h"
 
@@ -124,5 +126,54 @@ const Target kQuick("Reading a frame, against OpenCV's default detector", Target
                         }
                         return 100 * worst;
                     });
+
+/// A cell is right when it is rightly empty, or has the right token in the right turn.
+int WrongCells(const Webcam::Tokens& laid, const Webcam::Tokens& read) {
+    std::set<std::pair<int, int>> wrong;
+    const auto noteMissing = [&](const Webcam::Tokens& tokens, const Webcam::Tokens& others) {
+        for (const BasicToken& token : tokens) {
+            if (std::ranges::count(others, token) == 0) wrong.emplace(token.Position.x, token.Position.y);
+        }
+    };
+    noteMissing(laid, read);
+    noteMissing(read, laid);
+    return int(wrong.size());
+}
+
+void ScanBoards(benchmark::State& state) {
+    const OneThread oneThread;
+    BasicMapScanner scanner(64, 0.7f);
+    Webcam::AddTokenImages(scanner);
+    BasicTokensList current, board;
+    MarkersList markers;
+    Random random(1);
+    double wrong = 0;
+    double slowest = 0;
+    for (auto _ : state) {
+        const Webcam::Tokens laid = Webcam::RandomTokens(random);
+        Webcam::BoardTable table(random);
+        table.LayTokens(laid, 1, random);
+        Webcam::Shot shot = Webcam::Shot::Rough({1280, 720}, random);
+        shot.Fit(table.BoardArea());
+        const std::vector<std::uint8_t> frame = Webcam::BottomRowFirst(shot.Photograph(table));
+
+        scanner.Reset();
+        const double milliseconds = MillisecondsOf([&] {
+            scanner.Scan({frame, shot.frame.width, shot.frame.height}, LineOrder::BottomTop, current, markers, board);
+        });
+        state.SetIterationTime(milliseconds / 1000);
+        slowest = std::max(slowest, milliseconds);
+        wrong += WrongCells(laid, board.BasicTokens());
+    }
+    const double cells = double(state.iterations()) * BoardGeometry::kColumns * BoardGeometry::kRows;
+    state.counters = {{"wrong", wrong}, {"right", 100 * (1 - wrong / cells)}, {"slowestMs", slowest}};
+}
+BENCHMARK(ScanBoards)->Iterations(100)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+const Target kCellsRight("Cells of a board right from one frame", Target::AtLeast, 99.5, "%",
+                         [](const Figures& figures) { return figures.Counter("ScanBoards", "right"); });
+
+const Target kScanQuick("The slowest scan of a board", Target::AtMost, 100, "ms",
+                        [](const Figures& figures) { return figures.Counter("ScanBoards", "slowestMs"); });
 
 }  // namespace

@@ -7,7 +7,7 @@
 // - Enumerations are those of markers/Types.h. A range is two int32, first and last id; `size` counts ranges.
 // - A getter's array belongs to its object, and is valid until that object is next written to or deleted.
 // - No exception leaves the library. A call with a null handle or a senseless argument is refused: `create` gives
-//   null, `detect` and `scan` give -1 and empty lists, a getter gives nothing, and any other call has no effect.
+//   null, `detect` and `scan` see nothing and give -1, a getter gives nothing, and any other call has no effect.
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -68,6 +68,28 @@ void* om_cumulative_merger_create(const int32_t* coreIds, int32_t coreIdsSize, c
 void om_cumulative_merger_delete(void* context);
 void om_cumulative_merger_merge(void* context, void* sortedMarkers, void* mergedMarkers);
 void om_cumulative_merger_reset(void* context);
+
+/// `grid_field_size` is the side of a cell in the straightened picture, in pixels; `threshold` is the least likeness,
+/// up to 1, between a cell and a token's picture.
+void* om_basic_map_scanner_create(int32_t grid_field_size, float threshold);
+void om_basic_map_scanner_delete(void* scanner);
+void om_basic_map_scanner_add_token_image(void* scanner, int32_t type, const uint8_t* data, int32_t width,
+                                          int32_t height, int32_t lineOrder, int32_t pixelformat);
+/// Returns the number of tokens seen in this picture.
+int32_t om_basic_map_scanner_scan(void* scanner, const uint8_t* data, int32_t width, int32_t height, int32_t lineOrder,
+                                  int32_t pixelformat, void* currentTokensList, void* allTokensList, void* markersList);
+void om_basic_map_scanner_reset(void* scanner);
+float om_basic_map_scanner_get_threshold(void* scanner);
+void om_basic_map_scanner_set_threshold(void* scanner, float threshold);
+
+void* om_basic_tokens_list_create(void);
+void om_basic_tokens_list_delete(void* basic_tokens_list);
+void om_basic_tokens_list_get_btts(void* basic_tokens_list, const int32_t** typesPtr, int32_t* size);
+/// `size` counts (column, row) pairs.
+void om_basic_tokens_list_get_positions(void* basic_tokens_list, const int32_t** positionsPtr, int32_t* size);
+void om_basic_tokens_list_get_orientations(void* basic_tokens_list, const int32_t** orientationsPtr, int32_t* size);
+/// `size` counts (x, y) points, four for each token. The gathered board has none.
+void om_basic_tokens_list_get_vertices(void* basic_tokens_list, const float** verticesPtr, int32_t* size);
 
 #pragma GCC visibility pop
 

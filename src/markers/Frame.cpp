@@ -1,5 +1,6 @@
 #include "markers/Frame.h"
 
+#include <algorithm>
 #include <opencv2/imgproc.hpp>
 
 #include "markers/Boundary.h"
@@ -27,8 +28,9 @@ Conversion ConversionOf(PixelFormat format) {
 
 }  // namespace
 
-bool FrameShape::Contains(cv::Point2f point) const {
-    return point.x >= 0 && point.y >= 0 && point.x <= size.width - 1 && point.y <= size.height - 1;
+bool FrameShape::Contains(const Quad& quad) const {
+    const cv::Rect2f picture(0, 0, size.width - 1, size.height - 1);
+    return std::ranges::all_of(quad, [&](cv::Point2f corner) { return picture.contains(corner); });
 }
 
 void FrameShape::AppendVertices(const Quad& quad, std::vector<float>& vertices) const {

@@ -17,7 +17,7 @@ struct FrameShape {
     cv::Size size;
     LineOrder lineOrder = LineOrder::TopBottom;
 
-    bool Contains(cv::Point2f point) const;
+    bool Contains(const Quad& quad) const;
 
     /// Appends the corners as x, y pairs that count rows as they lie in the buffer.
     void AppendVertices(const Quad& quad, std::vector<float>& vertices) const;

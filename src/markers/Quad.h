@@ -35,10 +35,12 @@ inline cv::Point2f TurnedLeft(cv::Point2f vector) {
     return {vector.y, -vector.x};
 }
 
+inline Quad Parallelogram(cv::Point2f first, cv::Point2f across, cv::Point2f down) {
+    return {first, first + across, first + across + down, first + down};
+}
+
 inline Quad Square(cv::Point2f centre, float side) {
-    const float half = side / 2;
-    return {centre + cv::Point2f(-half, -half), centre + cv::Point2f(half, -half), centre + cv::Point2f(half, half),
-            centre + cv::Point2f(-half, half)};
+    return Parallelogram(centre - cv::Point2f(side, side) / 2, {side, 0}, {0, side});
 }
 
 inline cv::Point2f Project(const cv::Matx33f& homography, cv::Point2f point) {

@@ -10,6 +10,7 @@ namespace {
 /// In picture widths: a lens that takes in about 60 degrees.
 constexpr double kFocalLength = 0.87;
 constexpr float kPictureMargin = 4;
+const cv::Scalar kFloor(84, 88, 96, 255);
 
 cv::Matx33d Translation(cv::Point2d by) {
     return {1, 0, by.x, 0, 1, by.y, 0, 0, 1};
@@ -39,7 +40,7 @@ Image Expose(const Shot& shot, const Table& table) {
     Image picture;
     cv::warpPerspective(table.Top(), picture,
                         Translation({centring, centring}) * Scaling(fineness) * TableToPicture(shot),
-                        shot.frame * fineness, cv::INTER_LINEAR, cv::BORDER_REPLICATE);
+                        shot.frame * fineness, cv::INTER_LINEAR, cv::BORDER_CONSTANT, kFloor);
     cv::resize(picture, picture, shot.frame, 0, 0, cv::INTER_AREA);
     return picture;
 }

@@ -175,8 +175,7 @@ Cells FromNextCorner(const Cells& cells) {
 
 std::optional<Marker> ReadMarker(const cv::Mat1b& grey, const Quad& outline) {
     Quad corners = SnapToEdges(grey, SnapToEdges(grey, outline));
-    const FrameShape shape{grey.size()};
-    if (!std::ranges::all_of(corners, [&](cv::Point2f corner) { return shape.Contains(corner); })) return {};
+    if (!FrameShape{grey.size()}.Contains(corners)) return {};
 
     std::optional<Cells> cells = Normalise(SampleCells(grey, corners));
     if (!cells || !HasBorderAndMargin(*cells)) return {};

@@ -29,12 +29,8 @@ struct View {
     /// Whether all markers of the row would be well inside the picture.
     bool Shows(const Row& row) const {
         constexpr float kMarkerAndSlack = 2;
-        for (cv::Point2f marker : {row.first, row.last}) {
-            for (cv::Point2f corner : Project(tableToPicture, Square(marker, kMarkerAndSlack))) {
-                if (!shape.Contains(corner)) return false;
-            }
-        }
-        return true;
+        return shape.Contains(Project(tableToPicture, Square(row.first, kMarkerAndSlack))) &&
+               shape.Contains(Project(tableToPicture, Square(row.last, kMarkerAndSlack)));
     }
 };
 
