@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+
+#include "language/CommandList.h"
+#include "shell/framework/Singleton.h"
+
+class BlocksManager;
+
+/// The game's one door to the block language. It outlives every scene, so that a compiled program can be replayed and
+/// the user functions go along from level to level.
+class Translator : public Corvel::Singleton<Translator> {
+public:
+    /// Compiles `Program`. An exception from the compiler is passed on with the ids of the program and its functions.
+    bool Parse();
+    std::optional<Orders> NextOrder() { return commandList.NextOrder(); }
+    void SetResponse(bool value) { commandList.SetResponse(value); }
+    /// Rewinds the compiled program, which then runs by itself when the next load has finished.
+    void RestartProgram();
+
+    void addFunction(const std::string& name, MarkerProgram rows) { commandList.addFunction(name, std::move(rows)); }
+    void removeFunction(const std::string& name) { commandList.removeFunction(name); }
+    bool isFunctionDefined(const std::string& name) const { return commandList.isFunctionDefined(name); }
+    const MarkerProgram& getFunction(const std::string& name) const { return commandList.getFunction(name); }
+
+    int getNumberOfLine() const { return commandList.NumberOfLine(); }
+    std::string getMessageError() const;
+    const BlocksGrammarTranslator::ErrorList& getMessageErrors() const { return commandList.ErrorMessage; }
+
+    /// The program to compile next; none in a level that has just been entered.
+    std::optional<MarkerProgram> Program;
+    const BlocksManager* blocksManager = nullptr;
+
+private:
+    void OnAwake() override;
+    void OnStart() override;
+
+    void AddCommandListMessageTokens();
+    void ActiveSceneChanged(const std::string& previous, const std::string& next);
+    void Replay();
+    void Reset();
+    std::string DescribeCode() const;
+
+    BlocksGrammarTranslator::CommandList commandList;
+    bool programRestarted = false;
+};
