@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/scene/SceneObject.h"
+
+/// The buttons that leave the world map, and the map's memory of the level that the player has come back from.
+class WorldButtons : public Component {
+public:
+    /// The module and the level to show again, or 0. Set them before the map is loaded.
+    static int& worldNumber();
+    static int& taskNumber();
+
+    void loadMainMenu();
+    void ExitGame();
+
+    /// One child for each module, whose last child is the level window. The platform map has none.
+    Ref<SceneObject> worldsContainer;
+
+private:
+    void OnCreate() override;
+};
