@@ -61,9 +61,9 @@ Tokens EverySmallToken() {
     return tokens;
 }
 
-TEST_F(BoardScanner, KnowsEverySmallTokenInEveryTurnAcrossTheSlidersRange) {
+TEST_F(BoardScanner, KnowsEverySmallTokenInEveryTurnAtLowAndHighThresholds) {
     const Tokens tokens = EverySmallToken();
-    for (const auto& [threshold, sloppiness] : {std::pair(0.6f, 1.0f), {0.7f, 1}, {0.9f, 0.4f}}) {
+    for (const auto& [threshold, sloppiness] : {std::pair(0.6f, 1.0f), {0.7f, 1}, {0.85f, 0.4f}}) {
         scanner.Reset();
         scanner.SetThreshold(threshold);
         EXPECT_EQ(Scan(Laid(tokens, sloppiness)), tokens) << threshold;

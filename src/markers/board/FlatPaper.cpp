@@ -9,11 +9,11 @@ namespace Vision {
 using namespace BoardGeometry;
 
 FlatPaper::FlatPaper(const cv::Mat1b& sharp, const cv::Rect2f& area) : firstPixel(area.tl() + cv::Point2f(0.5f, 0.5f)) {
-    constexpr float kLensBlur = 0.8f;
+    constexpr float kGrain = 0.8f;
     constexpr float kSurroundings = 1.6f;
     constexpr float kSameAsSurroundings = 128;
     cv::resize(sharp, brightness, area.size(), 0, 0, cv::INTER_AREA);
-    cv::GaussianBlur(brightness, brightness, {}, kLensBlur);
+    cv::GaussianBlur(brightness, brightness, {}, kGrain);
     cv::GaussianBlur(brightness, detail, {}, kSurroundings);
     cv::divide(brightness, detail, detail, kSameAsSurroundings);
 }

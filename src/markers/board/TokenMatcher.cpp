@@ -1,6 +1,7 @@
 #include "markers/board/TokenMatcher.h"
 
 #include <numeric>
+#include <opencv2/imgproc.hpp>
 
 #include "markers/BoardGeometry.h"
 
@@ -14,6 +15,9 @@ constexpr float kQuarterTurn = static_cast<float>(CV_PI / 2);
 
 /// The rim of a card is left out: it is the same on all of them, and scissors slip.
 constexpr float kInnerSide = 0.76f * kSmallToken;
+
+/// In millimetres. A reference picture is made as soft as a webcam shows the card.
+constexpr float kCameraBlur = 0.6f;
 
 /// Below this standard deviation, as a share of the brightness, a patch is nothing but noise.
 constexpr float kLeastContrast = 0.03f;
@@ -61,7 +65,9 @@ Patch CutPatch(const FlatPaper& paper, cv::Point2f centre, float angle) {
 }  // namespace
 
 void TokenMatcher::Add(BasicTokenType type, const cv::Mat1b& card) {
-    const FlatPaper paper(card, {-kSmallToken / 2, -kSmallToken / 2, kSmallToken, kSmallToken});
+    cv::Mat1b filmed;
+    cv::GaussianBlur(card, filmed, {}, kCameraBlur * card.cols / kSmallToken);
+    const FlatPaper paper(filmed, {-kSmallToken / 2, -kSmallToken / 2, kSmallToken, kSmallToken});
     for (int turns = 0; turns < 4; ++turns) {
         references.push_back({{type, turns}, CutPatch(paper, {}, -turns * kQuarterTurn)});
     }
