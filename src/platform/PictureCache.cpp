@@ -21,17 +21,22 @@ std::optional<QPointF> ReadPivot(const QByteArray& document) {
     return QPointF(numbers[0].toDouble(), numbers[1].toDouble());
 }
 
-/// Also marks a picture without any transparency as such, so that painting it is a plain copy.
+std::span<QRgb> PixelsOf(QImage& image) {
+    return {reinterpret_cast<QRgb*>(image.bits()), size_t(image.sizeInBytes()) / sizeof(QRgb)};
+}
+
 void ApplyTint(QImage& image, QRgb tint) {
-    const bool isWhite = tint == qRgb(255, 255, 255);
-    QRgb common = ~QRgb(0);
-    for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(image.bits()), size_t(image.sizeInBytes()) / sizeof(QRgb))) {
-        common &= pixel;
-        if (isWhite) continue;
+    if (tint == qRgb(255, 255, 255)) return;
+    for (QRgb& pixel : PixelsOf(image)) {
         pixel = qRgba(qRed(pixel) * qRed(tint) / 255, qGreen(pixel) * qGreen(tint) / 255,
                       qBlue(pixel) * qBlue(tint) / 255, qAlpha(pixel));
     }
-    if (qAlpha(common) == 255) image.reinterpretAsFormat(QImage::Format_RGB32);
+}
+
+/// Painting a picture without an alpha channel is a plain copy. Rounding leaves solid pictures a hair short of opaque.
+void DropNeedlessAlpha(QImage& image) {
+    if (std::ranges::all_of(PixelsOf(image), [](QRgb pixel) { return qAlpha(pixel) >= 250; }))
+        image.convertTo(QImage::Format_RGB32);
 }
 
 void PaintSlices(QPainter& painter, const QImage& source, QSize size, Insets border, float scale) {
@@ -62,6 +67,14 @@ void PaintTiles(QPainter& painter, const QImage& tile, QSize size, Vector2 pitch
 
 }  // namespace
 
+void PaintBox(QPainter& painter, const BoxShape& box, Vector2 size, Color color) {
+    const float inset = box.outlineWidth / 2;
+    const float radius = std::max(0.0f, std::min({box.radius, size.x / 2, size.y / 2}) - inset);
+    painter.setPen(inset > 0 ? QPen(ToQt(box.outlineColor), box.outlineWidth) : QPen(Qt::NoPen));
+    painter.setBrush(ToQt(color));
+    painter.drawRoundedRect(ToQt(Rect{{}, size}.Grown(-inset)), radius, radius);
+}
+
 PictureCache::PictureCache() = default;
 PictureCache::~PictureCache() = default;
 
@@ -86,28 +99,54 @@ PictureCache::Drawing& PictureCache::DrawingOf(const Sprite& sprite) {
     return drawing;
 }
 
+template <class Make>
+QImage PictureCache::Remember(const Key& key, const Sprite& sprite, Make make) {
+    if (const auto found = index.find(key); found != index.end()) {
+        entries.splice(entries.begin(), entries, found->second);
+        return found->second->image;
+    }
+    QImage image = make();
+    DropNeedlessAlpha(image);
+    bytes += image.sizeInBytes();
+    for (; bytes > kBudget && !entries.empty(); entries.pop_back()) {
+        bytes -= entries.back().image.sizeInBytes();
+        index.erase(entries.back().key);
+    }
+    index[key] = entries.insert(entries.begin(), {key, sprite, image});
+    return image;
+}
+
 QImage PictureCache::Get(const PictureShape& shape, QSize pixels, Color tint, float scale, Turn turn) {
     const bool isComposed = shape.mode != PictureShape::Mode::Stretched;
     const Insets& border = shape.border;
     const Key key{shape.sprite.Identity(),
                   pixels.width(),
                   pixels.height(),
-                  ToQt(tint).rgb(),
+                  ToRgba(tint.WithAlpha(1)),
                   turn,
                   shape.mode,
                   {isComposed ? scale * shape.unit : 0, border.left, border.top, border.right, border.bottom}};
-    if (const auto found = index.find(key); found != index.end()) {
-        entries.splice(entries.begin(), entries, found->second);
-        return found->second->image;
-    }
+    return Remember(key, shape.sprite, [&] {
+        QImage image = isComposed ? Compose(shape, pixels, scale * shape.unit) : Rasterize(shape.sprite, pixels);
+        if (turn != Turn()) image = image.transformed(QTransform(turn.xx, turn.xy, turn.yx, turn.yy, 0, 0));
+        ApplyTint(image, key.tint);
+        return image;
+    });
+}
 
-    QImage image = isComposed ? Compose(shape, pixels, scale * shape.unit) : Rasterize(shape.sprite, pixels);
-    if (turn != Turn()) image = image.transformed(QTransform(turn.xx, turn.xy, turn.yx, turn.yy, 0, 0));
-    ApplyTint(image, key.tint);
-    index[key] = entries.insert(entries.begin(), {key, shape.sprite, image});
-    bytes += image.sizeInBytes();
-    Trim();
-    return image;
+QImage PictureCache::Get(const BoxShape& box, QSize pixels, Color color) {
+    const Key key{.width = pixels.width(),
+                  .height = pixels.height(),
+                  .tint = ToRgba(color),
+                  .measures = {box.radius, box.outlineWidth},
+                  .outline = ToRgba(box.outlineColor)};
+    return Remember(key, {}, [&] {
+        QImage image = ClearImage(pixels);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        PaintBox(painter, box, Vector2(pixels.width(), pixels.height()), color);
+        return image;
+    });
 }
 
 QImage PictureCache::Rasterize(const Sprite& sprite, QSize pixels) {
@@ -133,12 +172,4 @@ QImage PictureCache::Compose(const PictureShape& shape, QSize pixels, float scal
         PaintTiles(painter, source, pixels, natural);
     }
     return image;
-}
-
-void PictureCache::Trim() {
-    while (bytes > kBudget && entries.size() > 1) {
-        bytes -= entries.back().image.sizeInBytes();
-        index.erase(entries.back().key);
-        entries.pop_back();
-    }
 }

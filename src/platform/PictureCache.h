@@ -4,16 +4,20 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <unordered_map>
 
 #include "engine/draw/DrawList.h"
 
 class QSvgRenderer;
 
+/// Fills the rectangle from the origin to `size`.
+void PaintBox(QPainter& painter, const BoxShape& box, Vector2 size, Color color);
+
 /// One of the eight ways to lay a picture on the pixel grid: the images of its x and y axes.
 struct Turn {
     int xx = 1, xy = 0, yx = 0, yy = 1;
 
-    auto operator<=>(const Turn&) const = default;
+    bool operator==(const Turn&) const = default;
 };
 
 /// Rasterises a drawing once for each size, turn and tint, and forgets those that were not used for longest.
@@ -25,6 +29,8 @@ public:
     Sprite::Shape Measure(const Sprite& sprite);
     /// `pixels` is the size before the turn, and `scale` the pixels to one of the shape's units.
     QImage Get(const PictureShape& shape, QSize pixels, Color tint = kWhite, float scale = 1, Turn turn = {});
+    /// `box` is measured in pixels.
+    QImage Get(const BoxShape& box, QSize pixels, Color color);
     /// Nothing is kept.
     QImage Rasterize(const Sprite& sprite, QSize pixels);
 
@@ -35,9 +41,16 @@ private:
         QRgb tint;
         Turn turn;
         PictureShape::Mode mode;
-        std::array<float, 5> slicing;
+        /// The scale and the border of a composed picture, or the radius and the outline width of a box.
+        std::array<float, 5> measures;
+        QRgb outline;
 
-        auto operator<=>(const Key&) const = default;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& key) const {
+            return std::hash<const void*>()(key.sprite) ^ size_t(key.width) << 40 ^ size_t(key.height) << 24 ^ key.tint;
+        }
     };
     struct Entry {
         Key key;
@@ -52,11 +65,12 @@ private:
 
     Drawing& DrawingOf(const Sprite& sprite);
     QImage Compose(const PictureShape& shape, QSize pixels, float scale);
-    void Trim();
+    template <class Make>
+    QImage Remember(const Key& key, const Sprite& sprite, Make make);
 
     std::map<const void*, Drawing> drawings;
     /// The most recently used first.
     std::list<Entry> entries;
-    std::map<Key, std::list<Entry>::iterator> index;
+    std::unordered_map<Key, std::list<Entry>::iterator, KeyHash> index;
     qsizetype bytes = 0;
 };

@@ -41,3 +41,11 @@ void ProcessEvents() {
 }
 
 }  // namespace Platform
+
+#ifdef __SANITIZE_ADDRESS__
+/// Fontconfig keeps its patterns by offsets, which the leak checker does not take for pointers, and GStreamer never
+/// frees its registry.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig\nleak:libglib-2.0\nleak:libgobject\nleak:libgst\n";
+}
+#endif

@@ -15,6 +15,8 @@ namespace {
 
 /// A drawing that would be larger than this is rasterised smaller, and scaled up.
 constexpr float kMostPixels = 12e6f;
+constexpr float kWidestStrip = 8192;
+constexpr int kStripMiddle = 32;
 
 /// How the mapping lays a picture on the pixel grid; nothing when it lies askew.
 std::optional<Turn> TurnOf(const Affine& mapping) {
@@ -36,20 +38,31 @@ public:
         : painter(painter), pictures(pictures), item(item) {}
 
     void operator()(const BoxShape& box) {
-        painter.setOpacity(item.opacity);
-        const float radius = std::min({box.radius, item.size.x / 2, item.size.y / 2});
-        if (radius == 0 && box.outlineWidth == 0 && TurnOf(item.placement)) {
-            const Rect pixels = item.placement.Bounds(Own());
-            const QRect whole(ToQt(pixels.min).toPoint(), ToQt(pixels.max).toPoint() - QPoint(1, 1));
-            return painter.fillRect(whole, ToQt(item.color));
+        const Rect exact = item.placement.Bounds(Own());
+        if (!TurnOf(item.placement) || exact.Width() > kWidestStrip) {
+            painter.setOpacity(item.opacity);
+            return InOwnUnits([&] { PaintBox(painter, box, item.size, item.color); });
         }
-        const float inset = box.outlineWidth / 2;
-        const float innerRadius = std::max(0.0f, radius - inset);
-        InOwnUnits([&] {
-            painter.setPen(inset > 0 ? QPen(ToQt(box.outlineColor), box.outlineWidth) : QPen(Qt::NoPen));
-            painter.setBrush(ToQt(item.color));
-            painter.drawRoundedRect(ToQt(Own().Grown(-inset)), innerRadius, innerRadius);
-        });
+        // Blitting is far quicker than filling. A strip holds the two ends of the box and a piece of its middle.
+        const QRect whole(ToQt(exact.min).toPoint(), ToQt(exact.max).toPoint() - QPoint(1, 1));
+        if (whole.isEmpty()) return;
+        const float scale = item.placement.Scale().x;
+        const float radius =
+            std::min({std::round(box.radius * scale), float(whole.width()) / 2, float(whole.height()) / 2});
+        const BoxShape inPixels{radius, std::round(box.outlineWidth * scale * 4) / 4, box.outlineColor};
+        const int end = qCeil(std::max(inPixels.radius, inPixels.outlineWidth));
+        const QImage strip =
+            pictures.Get(inPixels, {whole.width(), std::min(whole.height(), 2 * end + kStripMiddle)}, item.color);
+
+        painter.setOpacity(item.opacity);
+        if (strip.height() == whole.height()) return painter.drawImage(whole.topLeft(), strip);
+        const auto blit = [&](int y, int fromY, int height) {
+            if (height > 0) painter.drawImage(whole.x(), whole.y() + y, strip, 0, fromY, strip.width(), height);
+        };
+        const int middleEnd = whole.height() - end;
+        blit(0, 0, end);
+        for (int y = end; y < middleEnd; y += kStripMiddle) blit(y, end, std::min(kStripMiddle, middleEnd - y));
+        blit(middleEnd, end + kStripMiddle, end);
     }
 
     void operator()(const PictureShape& shape) {
@@ -110,8 +123,10 @@ private:
     void InOwnUnits(Paint paint, bool smoothEdges = true) {
         painter.setTransform(ToQt(item.placement));
         painter.setRenderHint(QPainter::Antialiasing, smoothEdges);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
         paint();
-        painter.setRenderHint(QPainter::Antialiasing, false);
+        // With either hint on, Qt forgoes its quick way of blitting.
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform, false);
         painter.resetTransform();
     }
 
@@ -119,6 +134,12 @@ private:
     PictureCache& pictures;
     const DrawItem& item;
 };
+
+/// A picture that lies well within its bounds needs no clip of its own, which saves changing the painter's.
+bool MayBeClipped(const DrawItem& item) {
+    return !std::holds_alternative<PictureShape>(item.shape) ||
+           item.bounds.Union(item.placement.Bounds({{}, item.size}).Grown(2)) != item.bounds;
+}
 
 /// The last item that hides all of `area`: nothing before it needs painting there.
 DrawList::const_iterator FirstVisible(const DrawList& list, const Rect& area, PictureCache& pictures) {
@@ -167,12 +188,13 @@ Bitmap QtGraphics::Paint(const DrawList& list, Vector2Int size) {
 void QtGraphics::PaintAreas(const DrawList& list, const std::vector<Rect>& areas, QImage& target) {
     if (areas.empty()) return;
     QPainter painter(&target);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    Rect clip;
     for (const Rect& area : areas) {
         for (auto item = FirstVisible(list, area, *pictures); item != list.end(); ++item) {
             const Rect visible = item->bounds.Intersection(area);
             if (visible.IsEmpty()) continue;
-            painter.setClipRect(ToQt(visible).toRect());
+            const Rect needed = MayBeClipped(*item) ? visible : area;
+            if (std::exchange(clip, needed) != needed) painter.setClipRect(ToQt(needed).toRect());
             std::visit(ItemPainter(painter, *pictures, *item), item->shape);
         }
     }

@@ -7,8 +7,13 @@
 #include "base/Geometry.h"
 #include "engine/draw/Bitmap.h"
 
+inline QRgb ToRgba(Color color) {
+    const auto byte = [](float channel) { return int(Clamp01(channel) * 255 + 0.5f); };
+    return qRgba(byte(color.r), byte(color.g), byte(color.b), byte(color.a));
+}
+
 inline QColor ToQt(Color color) {
-    return QColor::fromRgbF(Clamp01(color.r), Clamp01(color.g), Clamp01(color.b), Clamp01(color.a));
+    return QColor::fromRgba(ToRgba(color));
 }
 
 inline QPointF ToQt(Vector2 point) {

@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr size_t kUsualItemCount = 512;
+
 template <class T, class Visit>
 void ForEachPlaying(const SceneObject& object, Visit visit) {
     for (const auto& component : object.Components()) {
@@ -37,7 +39,11 @@ void Draw(Graphic& graphic, DrawState& state, DrawList& list) {
 /// Gathers the graphics that one camera sees, and sorts them.
 class Composer::WorldView {
 public:
-    explicit WorldView(const Camera& camera) : camera(camera), cameraZ(camera.transform.Position().z) {}
+    explicit WorldView(const Camera& camera) : camera(camera), cameraZ(camera.transform.Position().z) {
+        units.reserve(kUsualItemCount);
+        items.reserve(kUsualItemCount);
+        unitOfItem.reserve(kUsualItemCount);
+    }
 
     void Visit(const SceneObject& object, const DrawState& parent, float parentZ, std::optional<size_t> group = {}) {
         if (!object.IsActive() || object.Playing<ui::Canvas>()) return;

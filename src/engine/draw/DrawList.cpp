@@ -38,7 +38,7 @@ std::vector<Rect> ChangedAreas(const DrawList& before, const DrawList& after) {
     size_t next = 0;
     // Items are paired in order, so one that changed its depth counts as gone from one place and new in another.
     const auto findEarlier = [&](const DrawItem& item) {
-        if (next < before.size() && before[next].key == item.key) return next;
+        if (next == before.size() || before[next].key == item.key) return next;
         for (size_t i = places.empty() ? next : before.size(); i < before.size(); ++i) places[before[i].key] = i;
         const auto found = places.find(item.key);
         return found != places.end() && found->second >= next ? found->second : before.size();

@@ -119,7 +119,8 @@ void Dropdown::OnPointerClick(const PointerEvent&) {
     cover.Add<PointerEvents>().onClick.Add(this, &Dropdown::Close);
     list = cover;
 
-    Builder column = cover.Panel("List").Padding(16).Spacing(14).Align(Align::Stretch, Align::Start);
+    Builder column =
+        cover.Panel("List").Outline(theme::kInk, 4).Padding(22).Spacing(16).Align(Align::Stretch, Align::Start);
     for (int index = 0; index < int(options.size()); ++index) {
         column.Button("Option" + std::to_string(index), options[size_t(index)], index == value ? "icons/check" : "")
             .Tint(index == value ? theme::kBlue : theme::kSand)
