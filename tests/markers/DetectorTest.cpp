@@ -7,6 +7,7 @@
 #include "Reader.h"
 #include "capture/markers/CyclicBuffer.h"
 #include "markers/Api.h"
+#include "markers/MarkerCode.h"
 
 namespace {
 
@@ -108,6 +109,19 @@ TEST(Detector, SeesNothingOnAClutteredTable) {
         reader.Detect(shot.Photograph(table));
         EXPECT_EQ(reader.markers.Ids(), std::vector<int>()) << scene;
     }
+}
+
+TEST(Detector, TakesNoWhiteIconOnADarkBlockForAMarker) {
+    // Dots in the middles of a marker's white cells spell its id, but do not fill the grid.
+    Image picture(200, 200, cv::Vec4b(170, 170, 170, 255));
+    picture(cv::Rect(30, 30, 140, 140)).setTo(cv::Scalar(36, 90, 74, 255));
+    for (int row = 1; row <= 5; ++row) {
+        for (int column = 1; column <= 5; ++column) {
+            if (!MarkerCode::IsWhite(1019, column, row)) continue;
+            cv::circle(picture, {40 + 20 * column, 40 + 20 * row}, 7, cv::Scalar::all(255), cv::FILLED);
+        }
+    }
+    EXPECT_EQ(Reader().Read(picture), Program());
 }
 
 TEST(Detector, FollowsAChangeOfFrameSizeFromCloseUpToFarAway) {

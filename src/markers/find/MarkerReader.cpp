@@ -26,6 +26,7 @@ constexpr float kLeastContrast = 16;
 constexpr float kDoubt = 0.06f;
 constexpr float kSharpening = 0.5f;
 constexpr int kMostDarkMarginCells = 6;
+constexpr float kLargestGridError = 0.2f;
 
 struct Line {
     cv::Point2f point;
@@ -88,9 +89,12 @@ void ForRing(int ring, Visit visit) {
     }
 }
 
+cv::Matx33f CellsToPicture(const Quad& quad) {
+    return cv::getPerspectiveTransform(Square({kMiddle, kMiddle}, kCells).data(), quad.data());
+}
+
 Cells SampleCells(const cv::Mat1b& grey, const Quad& quad) {
-    const Quad square = Square({kMiddle, kMiddle}, kCells);
-    const cv::Matx33f toPicture = cv::getPerspectiveTransform(square.data(), quad.data());
+    const cv::Matx33f toPicture = CellsToPicture(quad);
     Cells cells;
     for (int row = 0; row < kGrid; ++row) {
         for (int column = 0; column < kGrid; ++column) {
@@ -145,6 +149,23 @@ bool HasBorderAndMargin(const Cells& cells) {
     return lightInBorder == 0 && darkInMargin <= kMostDarkMarginCells;
 }
 
+/// A white icon on a dark block can spell an id by chance. But its strokes do not fill the cells of the grid, so that
+/// the brightness where four cells meet is not what those cells would give.
+bool FollowsGrid(const cv::Mat1b& grey, const Quad& quad, const Cells& cells) {
+    const cv::Matx33f toPicture = CellsToPicture(quad);
+    float error = 0;
+    for (int row = 1; row <= kCells; ++row) {
+        for (int column = 1; column <= kCells; ++column) {
+            const float actual = Sample(grey, Project(toPicture, cv::Point2f(column + 0.5f, row + 0.5f)));
+            const float expected =
+                (cells(row, column) + cells(row + 1, column) + cells(row, column + 1) + cells(row + 1, column + 1)) / 4;
+            error += (actual - expected) * (actual - expected);
+        }
+    }
+    const float contrast = RingMean(cells, kMarginRing) - RingMean(cells, kBorderRing);
+    return std::sqrt(error / (kCells * kCells)) < kLargestGridError * contrast;
+}
+
 std::optional<int> ReadUpright(const Cells& cells) {
     constexpr int kFirst = kMiddle - kDataCells / 2;
     int id = 0;
@@ -177,8 +198,9 @@ std::optional<Marker> ReadMarker(const cv::Mat1b& grey, const Quad& outline) {
     Quad corners = SnapToEdges(grey, SnapToEdges(grey, outline));
     if (!FrameShape{grey.size()}.Contains(corners)) return {};
 
-    std::optional<Cells> cells = Normalise(SampleCells(grey, corners));
-    if (!cells || !HasBorderAndMargin(*cells)) return {};
+    const Cells brightness = SampleCells(grey, corners);
+    std::optional<Cells> cells = Normalise(brightness);
+    if (!cells || !HasBorderAndMargin(*cells) || !FollowsGrid(grey, corners, brightness)) return {};
     for (int turn = 0; turn < 4; ++turn) {
         if (const std::optional<int> id = ReadUpright(*cells)) return Marker{*id, corners};
         cells = FromNextCorner(*cells);

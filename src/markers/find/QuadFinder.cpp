@@ -49,7 +49,7 @@ bool CouldBeSquare(const Quad& quad) {
     std::array<float, 4> sides;
     for (int i = 0; i < 4; ++i) sides[i] = Length(quad[(i + 1) % 4] - quad[i]);
     const auto [shortest, longest] = std::ranges::minmax(sides);
-    return shortest >= kShortestSide && longest <= 2.5f * shortest;
+    return shortest >= kShortestSide && longest <= 2.2f * shortest;
 }
 
 std::optional<Quad> FitQuad(const std::vector<cv::Point>& outline) {

@@ -166,7 +166,8 @@ void RowMerger::Revise(KnownRow& known, const Row& seen, bool isInView) const {
         return;
     }
     if (IsPartOf(known.row, seen)) {
-        known.trust = 0;  // a hand hides tiles, but never adds one
+        // A hand hides tiles, but never adds one. At the picture's edge, though, a mistake could not be put right.
+        known.trust -= isInView ? kFullTrust : kLossWhenChanged;
     } else if (IsPartOf(seen, known.row) || LacksHead(seen)) {
         known.trust -= isInView ? kLossWhenHidden : 0;
     } else {
