@@ -1,11 +1,16 @@
 #include "app/Game.h"
 
 #include "app/scenes/Scenes.h"
-#include "shell/framework/CorvelBehaviour.h"
+#include "shell/config/GameConfig.h"
 
-void StartGame(const std::string&) {
+void StartGame(const std::string& edition) {
+    const GameConfig config = GameConfig::Load(edition);
+    const LanguagesConfig languages = LanguagesConfig::Load(edition);
+
+    Scenes::Register("StartingScene", [=](Scene& scene) { BuildStartingScene(scene, config, languages); });
     Scenes::Register("LoadingScreen", BuildLoadingScreen);
+    Scenes::Register("MainMenu", BuildMainMenu);
 
     AwakeFixer::FixInitializeScene();
-    Scenes::Load("LoadingScreen");
+    Scenes::Load("StartingScene");
 }

@@ -1,12 +1,15 @@
 #include "terms/LoadingScreen.h"
+
 #include "app/scenes/Scenes.h"
-#include "engine/ui/Builder.h"
+#include "shell/menus/Scenery.h"
 
 void BuildLoadingScreen(Scene& scene) {
     ui::AddCanvas(scene).Column("Panel", [](ui::Builder& panel) {
-        panel.Fill().Background(ui::theme::kSky, 0);
-        panel.Image("Logo", "ui/logo").Width(800);
-        panel.Image("Hero", "characters/vorrin-wave").Height(300);
-        panel.Title(ScriptTerms::LoadingScreen::Loading);
+        panel.Fill().Spacing(28).Backdrop(EditionBackdrop());
+        AddLogo(panel, 800);
+        AddWavingHero(panel, 300);
+        panel.Pill("Loading").Label("Text", ScriptTerms::LoadingScreen::Loading).Bold();
+        panel.Bar("ProgressBar").Outline(ui::theme::kInk, 4);
+        panel.Label("ARWarningText").MaxWidth(1000).Bold().Tint(kWhite).Outline(ui::theme::kInk, 5);
     });
 }

@@ -2,4 +2,10 @@
 
 #include "engine/scene/Scene.h"
 
+struct GameConfig;
+struct LanguagesConfig;
+
+/// The managers that last the whole run.
+void BuildStartingScene(Scene& scene, const GameConfig& config, const LanguagesConfig& languages);
 void BuildLoadingScreen(Scene& scene);
+void BuildMainMenu(Scene& scene);

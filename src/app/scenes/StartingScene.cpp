@@ -1,0 +1,48 @@
+#include "app/scenes/Scenes.h"
+#include "engine/Engine.h"
+#include "quest/model/storage/XMLFileQuestRepository.h"
+#include "shell/LoadingSceneManager.h"
+#include "shell/ServiceContainer.h"
+#include "shell/accounts/AccountsManager.h"
+#include "shell/accounts/PreferenceManager.h"
+#include "shell/accounts/ResultsManager.h"
+#include "shell/audio/Audio.h"
+#include "shell/config/GameConfig.h"
+#include "shell/menus/Scenery.h"
+
+namespace {
+
+template <class Manager, class... Args>
+Manager& AddManager(Scene& scene, const Args&... args) {
+    auto& manager = scene.Add(TypeName(typeid(Manager))).Add<Manager>(args...);
+    manager.IsPersistent = true;
+    return manager;
+}
+
+void GiveTunes(BackgroundAudio& audio, const GameConfig& config) {
+    for (const GameConfig::ModConfig& module : config.ModulesConfiguration) {
+        audio.modulesBackgroundAudio.push_back("music/" + module.world + ".ogg");
+        audio.modulesAmbienceAudio.push_back("ambience/" + module.world + ".ogg");
+    }
+}
+
+void MakeServices(ServiceContainer& services) {
+    services.questRepository = std::make_shared<QuestModel::XMLFileQuestRepository>(Engine::Current().dataFolder);
+    services.questRepository->Initialize();
+}
+
+}  // namespace
+
+// The managers wake in this order, and each may use those before it.
+void BuildStartingScene(Scene& scene, const GameConfig& config, const LanguagesConfig& languages) {
+    AddManager<GameConfigManager>(scene, config, languages);
+    AddManager<GeneralAudio>(scene);
+    GiveTunes(AddManager<BackgroundAudio>(scene), config);
+    AddManager<AccountsManager>(scene);
+    AddManager<ResultsManager>(scene);
+    AddManager<PreferenceManager>(scene);
+    MakeServices(AddManager<ServiceContainer>(scene));
+    AddManager<LoadingSceneManager>(scene);
+
+    ui::AddCanvas(scene).Backdrop(EditionBackdrop(config.GameVersion));
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <memory>
+
+#include "shell/framework/Singleton.h"
+
+namespace QuestModel {
+class XMLFileQuestRepository;
+}
+
+/// Hands out the services of custom quests. They live on higher floors, so the starting scene makes them.
+class ServiceContainer : public Corvel::Singleton<ServiceContainer> {
+public:
+    QuestModel::XMLFileQuestRepository& GetQuestRepository() const { return *questRepository; }
+
+    std::shared_ptr<QuestModel::XMLFileQuestRepository> questRepository;
+};
