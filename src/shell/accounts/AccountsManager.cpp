@@ -141,7 +141,8 @@ std::optional<std::string> AccountsManager::GetTeacherAccountNameInLanguageItWas
 std::string AccountsManager::TrimSecondPartOfAccountString(const std::string& input) {
     const std::string suffix = secondPartOfPassword();
     if (!Text::EndsWithIgnoringCase(input, suffix)) return input;
-    return Text::FromCodePoints(Text::ToCodePoints(input).substr(0, size_t(Text::Length(input) - Text::Length(suffix))));
+    return Text::FromCodePoints(
+        Text::ToCodePoints(input).substr(0, size_t(Text::Length(input) - Text::Length(suffix))));
 }
 
 std::string AccountsManager::secondPartOfPassword() {

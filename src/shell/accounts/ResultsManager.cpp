@@ -107,8 +107,9 @@ bool ResultsManager::IsLevelActive(const std::string& levelName) const {
     if (id->level > std::ssize(levels)) return false;
 
     const std::string& prerequisites = levels[size_t(id->level - 1)];
-    return prerequisites.empty() || std::ranges::all_of(Text::Split(prerequisites, ';'),
-                                                        [&](const std::string& name) { return IsPrerequisiteMet(name); });
+    return prerequisites.empty() || std::ranges::all_of(Text::Split(prerequisites, ';'), [&](const std::string& name) {
+               return IsPrerequisiteMet(name);
+           });
 }
 
 bool ResultsManager::IsPrerequisiteMet(const std::string& levelName) const {

@@ -31,7 +31,8 @@ void GeneralAudio::setSoundEffectsOn(bool value) {
 }
 
 void GeneralAudio::ChangeVolume() {
-    for (const auto& source : {footsteps, effects, feedback}) source->SetVolume(IsArabic() ? volumeArabic : volumeNormal);
+    for (const auto& source : {footsteps, effects, feedback})
+        source->SetVolume(IsArabic() ? volumeArabic : volumeNormal);
 }
 
 void GeneralAudio::Play(SoundSource& source, const std::string& clip) {
