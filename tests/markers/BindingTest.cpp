@@ -89,7 +89,8 @@ TEST(Library, RefusesWhatIsNoFrameAndLeavesNoStaleMarkers) {
     }
     EXPECT_EQ(reader.detector.Detect({BottomRowFirst(picture), 800, 601}, LineOrder::BottomTop, reader.markers),
               kRefused);
-    for (int side : {2, 11, 16}) EXPECT_EQ(reader.Detect(picture(cv::Rect(0, 0, side, side))), 0);
+    for (int side : {2, 11, 16}) EXPECT_EQ(reader.Detect(picture(cv::Rect(0, 0, side, side)).clone()), 0);
+    EXPECT_EQ(reader.Detect(Image()), kRefused);
 }
 
 TEST(Library, RefusesAbsurdArguments) {

@@ -11,7 +11,8 @@ using namespace Webcam;
 /// A detector and a sorter, joined as the camera window joins them.
 struct Reader {
     int Detect(const Image& picture, LineOrder order = LineOrder::BottomTop) {
-        return detector.Detect({BottomRowFirst(picture), picture.cols, picture.rows}, order, markers);
+        const Pixels topRowFirst{{picture.data, 4 * picture.total()}, picture.cols, picture.rows};
+        return detector.Detect(buffer.Fill(topRowFirst), order, markers);
     }
 
     Program Read(const Image& picture, LineOrder order = LineOrder::BottomTop) {
@@ -20,6 +21,7 @@ struct Reader {
         return rows.Ids();
     }
 
+    BottomUpBuffer buffer;
     Detector detector{MarkerType::Aruco, DetectionMode::Negative};
     MarkersList markers;
     VectorSorter sorter;

@@ -33,7 +33,7 @@ struct Shot {
     Image Photograph(const Table& table) const;
 };
 
-/// A picture as a camera texture hands it out: RGBA bytes, the bottom row first.
+/// A picture as the camera screens hand it to the marker library: RGBA bytes, the bottom row first.
 std::vector<std::uint8_t> BottomRowFirst(const Image& picture);
 
 }  // namespace Webcam

@@ -9,7 +9,7 @@
 namespace Orvani::Markers {
 
 /// Four corners in the pixels of a frame, from the thing's own top left by way of its top right. Rows count as they
-/// lay in the buffer: from the bottom, for a camera texture.
+/// lay in the buffer: from the bottom, for a frame out of a `BottomUpBuffer`.
 using Quad = std::array<Vector2, 4>;
 
 struct Marker {
