@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+
+#include "language/MarkerProgram.h"
+#include "level/blocks/BlockLocalize.h"
+
+class BlocksManager;
+
+/// Shows a program as a column of blocks, indented like code. `BuildProgram` and `BuildProgramStrip` make one whose
+/// gaps suit the joints of `BlockShape`.
+class BlocksVisualizer : public Component {
+public:
+    enum RowKind { NO_OFFSET, ADD_OFFSET, REMOVE_OFFSET, TEMPORARY_OFFSET };
+
+    BlocksVisualizer();
+
+    /// Cheap enough for every frame: the blocks are rebuilt only when the program is another.
+    void visualizeProgram(const MarkerProgram& program, bool forceRebuildProgram);
+    /// Whether it differs from the program that was last asked about or shown.
+    bool HasProgramChanged(const MarkerProgram& program);
+    void clearCurrentVisualization();
+
+    /// The parent of the blocks, which is made as large as they need.
+    Ref<SceneObject> BlocksContainer;
+    Template blockPrototype = BlockLocalize::Prototype();
+    const BlocksManager* manager = nullptr;
+
+    Vector2 StartBlock;
+    Vector2 BlockScale{1, 1};
+    float BlocksGapX = -30;
+    float BlocksGapY = -25;
+    float Xindent = 35;
+    float YEndLoopSpecialOffset = 23;
+    float YElseIfSpecialOffset = 24;
+    float YLoopIfElseElseIfDefineSpecialOffset = -6;
+
+    std::vector<Ref<BlockLocalize>> blocks;
+    std::int64_t lastVisualizedProgramHashValue = 0;
+
+private:
+    void Rebuild();
+    void DestroyBlocks();
+    void AddRow(const std::vector<BlockKind>& row);
+    Vector2 AddBlock(BlockKind kind, Vector2 position);
+
+    /// The hash does not tell where the rows end.
+    std::optional<MarkerProgram> shown;
+    Vector2 blockPosition;
+    Vector2 specialBlocksOffset;
+};
