@@ -3,15 +3,24 @@
 #include "base/Text.h"
 
 namespace BlocksGrammarTranslator {
+namespace {
+
+/// From 1, for a message that begins "line ROW:COLUMN". The parser notices most faults only at the first word of the
+/// next row, or at that word's parenthesis when it took the word for a missing name.
+int FaultyRow(const std::string& error) {
+    const int row = std::stoi(error.substr(std::string_view("line ").size()));
+    const int column = std::stoi(error.substr(error.find(':') + 1));
+    return column > 0 && !Text::Contains(error, "input '('") ? row : row - 1;
+}
+
+}  // namespace
 
 void CodeErrorReporter::reportError(const std::string& error, bool useNormal) {
     if (!useNormal) {
         data.push_back({CodeError::kNoRow, error});
         return;
     }
-    // The parser notices most faults only when it meets the first word of the next row.
-    const int noticedIn = std::stoi(error.substr(std::string_view("line ").size()));
-    CodeError worded = messageTokens.ErrorInRow(noticedIn - 1);
+    CodeError worded = messageTokens.ErrorInRow(FaultyRow(error));
 
     const auto cannotFind = [&](std::string_view block) {
         return messageTokens.Get("CannotFindBlock", "{blockName}", messageTokens.Get(block));

@@ -15,12 +15,9 @@ bool IsFunctionName(std::string_view name) {
 
 std::optional<CompiledProgram> Compiler::Compile(const Node& root) {
     CheckIntegers(root);
-    for (const Node& child : root.children) {
-        parseTree(child);
-        ++actualParsedLine;
-    }
+    WalkChildren(root);
     if (!errors.empty()) return std::nullopt;
-    program.lastLineKey = actualParsedLine;
+    program.lastLineKey = int(root.children.size());
     return std::move(program);
 }
 
@@ -33,6 +30,7 @@ void Compiler::CheckIntegers(const Node& node) {
 
 void Compiler::parseTree(const Node& node) {
     if (!errors.empty()) return;
+    if (const int line = node.FirstLine(); line > 0) actualParsedLine = line - 1;
     switch (node.type) {
         case TokenType::Start: program.startOrderCounter = NextLine(); break;
         case TokenType::Stop: Emit({FINISH}); break;

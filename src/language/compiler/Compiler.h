@@ -63,7 +63,7 @@ private:
     std::map<std::string, int> functionsBegining;
     std::vector<std::vector<int>> openLoops;  ///< for each loop around the statement, the BREAK lines that leave it
     bool defineFunctionContext = false;
-    int actualParsedLine = 0;  ///< the line key of errors: how many top-level statements are done
+    int actualParsedLine = 0;  ///< the line key of errors: the row that is being compiled
 };
 
 }  // namespace BlocksGrammarTranslator

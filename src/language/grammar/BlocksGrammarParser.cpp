@@ -74,7 +74,12 @@ SyntaxNode Parser::statement() {
     if (At(If)) return Call(&Parser::ifStatemnt, kLastInRule);
     if (At(Repeat)) return Call(&Parser::repeatStatement, kLastInRule);
     if (At(While)) return Call(&Parser::whileStatement, kLastInRule);
-    if (At({Break, Return})) return SyntaxNode(STATEMENT_, SyntaxNode(Take().type == Break ? BREAK : RETURN));
+    if (At({Break, Return})) {
+        const SyntaxNode word = Take();
+        SyntaxNode exit(word.type == Break ? BREAK : RETURN);
+        exit.line = word.line;
+        return SyntaxNode(STATEMENT_, std::move(exit));
+    }
 
     const TokenType second = tokens.Following().type;
     if (At(Ident) && second != Open && second != Assign) FailWithoutAlternative(tokens.Following());

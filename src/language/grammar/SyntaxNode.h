@@ -21,6 +21,9 @@ struct SyntaxNode {
         (children.push_back(std::move(below)), ...);
     }
 
+    /// The line of its first word; 0 when it holds none.
+    int FirstLine() const { return line > 0 || children.empty() ? line : children.front().FirstLine(); }
+
     TokenType type = TokenType::Invalid;
     std::string text;
     int line = 0;  ///< where a word stands in the text, from 1
