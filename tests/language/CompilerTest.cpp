@@ -85,7 +85,7 @@ TEST(Compiler, TellsWhatIsWrongAndWhere) {
         {{"BEGIN", "REPEAT 2", "JUMP", "STEP VARIABLE_Y", "END_IF_REPEAT", "END"}, {{3, "NotDefined y\n"}}},
         {{"BEGIN", "JUMP", "REPEAT", "JUMP", "END_IF_REPEAT", "END"}, {{2, "Row 3:"}}},
         {{"BEGIN", "JUMP", "IF HERE", "JUMP", "END_IF_REPEAT", "END"}, {{2, "Row 3:"}}},
-        {{"BEGIN", "CALL_FUNCTION", "JUMP", "END"}, {{1, "Row 2:"}}},
+        {{"BEGIN", "CALL_FUNCTION", "JUMP", "END"}, {{1, "Row 2:CannotFind StopBlock"}}},
         {{"BEGIN", "BREAK_FUNCTION", "END"}, {{1, "FunReturnError"}}},
         {{"BEGIN", "CALL_FUNCTION FUNCTION_B", "END"}, {{1, "UndefinedFunction B"}}},
         {{"BEGIN", "CALL_FUNCTION VARIABLE_X", "END"}, {{1, "IncorrectFuncionName"}}},

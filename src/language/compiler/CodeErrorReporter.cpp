@@ -10,7 +10,7 @@ namespace {
 int FaultyRow(const std::string& error) {
     const int row = std::stoi(error.substr(std::string_view("line ").size()));
     const int column = std::stoi(error.substr(error.find(':') + 1));
-    return column > 0 && !Text::Contains(error, "input '('") ? row : row - 1;
+    return column > 1 && !Text::Contains(error, "input '('") ? row : row - 1;
 }
 
 }  // namespace
