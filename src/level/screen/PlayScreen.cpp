@@ -1,0 +1,111 @@
+#include "level/screen/PlayScreen.h"
+
+#include "level/blocks/BlockPanels.h"
+#include "level/board/AccelerationManager.h"
+#include "level/orders/Commander.h"
+#include "level/program/CommandList.h"
+#include "level/program/Translator.h"
+#include "level/screen/ImageChoosen.h"
+#include "level/screen/MainMenuButtons.h"
+#include "level/screen/ScreenLayout.h"
+#include "terms/Level.h"
+
+using namespace ui::theme;
+
+namespace {
+
+/// Pauses while its object is shown, unless the player has paused already.
+class PauseHolder : public Component {
+public:
+    explicit PauseHolder(Ref<Commander> commander) : commander(std::move(commander)) {}
+
+private:
+    void OnEnable() override { wasPaused = std::exchange(commander->isPaused, true); }
+    void OnDisable() override {
+        if (commander) commander->isPaused = wasPaused;
+    }
+
+    Ref<Commander> commander;
+    bool wasPaused = false;
+};
+
+template <class T>
+T& AddTagged(Scene& scene, const char* name) {
+    SceneObject& object = scene.Add(name);
+    object.tag = name;
+    return object.Add<T>();
+}
+
+ui::Builder BuildTitle(ui::Builder column, ImageChoosen& look) {
+    ui::Builder pill = column.Pill("TaskInfo").Padding({14, 6, 24, 6}).Spacing(6).Height(kButtonHeight);
+    look.GuiCharacterIcon = pill.Image("CharacterIcon").Size(60, 70);
+    return pill.Label("Text").Bold().Grow().MaxHeight(kButtonHeight - 12);
+}
+
+/// What the program's panel shows until there is a program.
+ui::Builder BuildInvitation(ui::Builder panel, ImageChoosen& look) {
+    return panel.Column("Invitation", [&](ui::Builder& invitation) {
+        invitation.Fill().Floating().Padding(28).Spacing(28);
+        ui::Builder disc = invitation.Group("Postcard").Size(270).Background(kSky, ui::Panel::kRound);
+        look.GuiBgColor = disc;
+        look.GuiFrame = disc.Image("Frame").Fill(24);
+        invitation.Label("Text", ScriptTerms::Level::NoProgram).Tint(kFaintInk);
+    });
+}
+
+void BuildRunButtons(ui::Builder row, Commander& commander, MainMenuButtons& menu, std::function<void()> stop) {
+    commander.stopButton = row.RoundButton("StopButton", "icons/stop").Tint(kRed).Hidden().OnClick(std::move(stop));
+
+    ui::Builder pause = row.RoundButton("PauseButton", "icons/pause").Tint(kBlue).Hidden();
+    ui::Builder resume = row.RoundButton("ResumeButton", "icons/play").Tint(kGreen).Hidden();
+    pause.OnClick(menu, &MainMenuButtons::PauseProgram).Closes(pause).Opens(resume);
+    resume.OnClick(menu, &MainMenuButtons::ResumeProgram).Closes(resume).Opens(pause);
+    commander.pauseButton = pause;
+
+    ui::Builder speed = row.RoundButton("AccelerationButton", "icons/speed-1").Tint(kPurple).Hidden();
+    commander.accelerationButton =
+        speed.OnClick(speed.Add<AccelerationManager>(), &AccelerationManager::ChangeTimeScale);
+}
+
+/// Shows the program that runs, over the buttons that steer the run.
+void BuildProgramPanel(ui::Builder panel, const PlayScreen& screen, std::function<void()> stop) {
+    panel.Grow().Padding({0, 14, 0, 22}).Spacing(12).Align(ui::Align::Stretch);
+    const Ref<BlocksVisualizer> strip = BuildProgramStrip(panel, "ProgramStrip").Height(0).Grow();
+    const Ref<SceneObject> invitation = BuildInvitation(panel, *screen.look);
+    BuildRunButtons(panel.Row("RunButtons"), *screen.commander, *screen.menu, std::move(stop));
+
+    screen.commander->onOrderExecution.Add(*strip, [strip, invitation] {
+        invitation->SetActive(false);
+        if (const auto& program = Translator::instance()->Program) strip->visualizeProgram(*program, false);
+    });
+}
+
+}  // namespace
+
+PlayScreen BuildPlayScreen(ui::Builder canvas, std::function<void()> stop) {
+    Scene& scene = canvas.Object().GetScene();
+    AddTagged<CommandList>(scene, "CommandList");
+
+    ui::Builder panel = canvas.Group("MainPanel");
+    auto& look = panel.Add<ImageChoosen>();
+    ui::Builder left = panel.Column("LeftColumn").Width(ScreenLayout::kProgramWidth).FillHeight(kMargin);
+    left.Anchor(ui::kLeft, {kMargin, 0}).Spacing(28).Align(ui::Align::Stretch);
+    const Insets overBoard{ScreenLayout::kAroundBoard.left, kMargin, ScreenLayout::kAroundBoard.right, 0};
+
+    const PlayScreen screen{
+        .mainPanel = panel,
+        .title = BuildTitle(left, look),
+        .leftColumn = left,
+        .goals = panel.Row("Goals").Fill(overBoard).Align(ui::Align::Centre, ui::Align::Start),
+        .sideBar = panel.Column("SideBar").Width(kMainButton).Anchor(ui::kTopRight, Vector2(kMargin)).Spacing(24),
+        .commander = AddTagged<Commander>(scene, "Commander"),
+        .menu = panel.Add<MainMenuButtons>(),
+        .look = look,
+    };
+    BuildProgramPanel(left.Panel("ProgramPanel"), screen, std::move(stop));
+    return screen;
+}
+
+void PauseWhileShown(ui::Builder window, const PlayScreen& screen) {
+    window.Add<PauseHolder>(screen.commander);
+}

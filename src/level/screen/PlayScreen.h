@@ -1,0 +1,31 @@
+#pragma once
+
+#include "level/screen/ResultWindows.h"
+
+class Commander;
+class ImageChoosen;
+class MainMenuButtons;
+
+/// The parts of the interface that a level and a quest share, and the places where each adds its own.
+struct PlayScreen {
+    /// "MainPanel": all that lies around the board.
+    ui::Builder mainPanel;
+    ui::Builder title;
+    /// The column of the title and the program.
+    ui::Builder leftColumn;
+    /// A row over the board, for the goals.
+    ui::Builder goals;
+    /// A column in the upper right corner, for round buttons and the inventory.
+    ui::Builder sideBar;
+
+    Ref<Commander> commander;
+    Ref<MainMenuButtons> menu;
+    Ref<ImageChoosen> look;
+};
+
+/// Adds the commander, the program record and the main panel with the title, the program and the buttons of a run.
+/// The panel's lower right corner is left free for the buttons that make a program.
+PlayScreen BuildPlayScreen(ui::Builder canvas, std::function<void()> stop);
+
+/// Holds the program back for as long as that window is open.
+void PauseWhileShown(ui::Builder window, const PlayScreen& screen);

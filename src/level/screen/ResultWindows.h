@@ -1,0 +1,20 @@
+#pragma once
+
+#include "level/screen/GameResultPanelController.h"
+
+/// The ways on from a run, which differ between a level and a quest.
+struct RunActions {
+    /// Loads the board afresh, for a new program.
+    std::function<void()> restart;
+    /// The same, and runs the last program again.
+    std::function<void()> replay;
+    std::function<void()> leave;
+};
+
+/// What the controller does for a level.
+RunActions LevelActions(Ref<GameResultPanelController> results);
+
+/// Adds the object "GameResultPanel" with its controller, and no windows yet.
+ui::Builder BuildGameResultPanel(ui::Builder canvas);
+void BuildLoseWindow(ui::Builder resultPanel, const RunActions& actions);
+void BuildWinWindow(ui::Builder resultPanel);
