@@ -8,7 +8,7 @@
 
 class Animator;
 
-/// Someone on the board who takes orders. Its object has an animator, and a child "Body" that shows it.
+/// Someone on the board who takes orders. Its object has an animator, and the children "Body" and "Pointer".
 class Character : public Component {
 public:
     /// It has arrived on a tile with these objects.
@@ -35,6 +35,9 @@ protected:
 class Beaver : public Character {
 public:
     void doInteractions(const Board::Hits&) override {}
+
+private:
+    void OnFirstFrame() override;
 };
 
 /// The hero, tagged "Vorrin".

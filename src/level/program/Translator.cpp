@@ -1,0 +1,90 @@
+#include "level/program/Translator.h"
+
+#include "base/Text.h"
+#include "engine/scene/Scene.h"
+#include "engine/text/Localization.h"
+#include "language/catalogue/BlocksManager.h"
+#include "level/orders/Commander.h"
+#include "level/program/CommandList.h"
+#include "SHELL_GameConfigManager"
+#include "SHELL_LoadingSceneManager"
+
+namespace {
+
+std::string IdsText(const MarkerProgram& program) {
+    std::string text;
+    for (const MarkerRow& row : program) {
+        for (int id : row) text += Text::Format("{0} ", id);
+        text += '|';
+    }
+    return text;
+}
+
+}  // namespace
+
+void Translator::OnAwake() {
+    Singleton::OnAwake();
+    if (const auto& config = GameConfigManager::instance()) blocksManager = &config->GameConfig.BlocksManager;
+}
+
+void Translator::OnStart() {
+    Singleton::OnStart();
+    if (!blocksManager) throw std::logic_error("The translator cannot start without an edition.");
+    Scenes::ActiveChanged().Add(this, &Translator::ActiveSceneChanged);
+    commandList.LoadConfiguration(blocksManager->getJSON());
+    AddCommandListMessageTokens();
+    Localization::LanguageChanged().Add(this, &Translator::AddCommandListMessageTokens);
+}
+
+bool Translator::Parse() {
+    try {
+        commandList.SetProgram(Program.value_or(MarkerProgram()));
+        return commandList.Parse();
+    } catch (const std::exception& exception) {
+        throw std::runtime_error("Error in Translator. Code: " + DescribeCode() + " Exception: " + exception.what());
+    }
+}
+
+std::string Translator::DescribeCode() const {
+    std::string code = Program ? IdsText(*Program) : "";
+    for (const char* name : {"A", "B", "C"}) {
+        if (isFunctionDefined(name)) code += "& " + IdsText(getFunction(name));
+    }
+    return code;
+}
+
+void Translator::RestartProgram() {
+    commandList.Restart();
+    programRestarted = true;
+}
+
+std::string Translator::getMessageError() const {
+    std::string text;
+    for (const auto& error : getMessageErrors()) text += error.text;
+    return text;
+}
+
+void Translator::AddCommandListMessageTokens() {
+    commandList.clearCommandMessageTokens();
+    for (const auto& [key, term] : BlocksGrammarTranslator::kMessageTerms) {
+        commandList.addCommandMessageToken(std::string(key), Localization::Translate(term));
+    }
+}
+
+void Translator::ActiveSceneChanged(const std::string& previous, const std::string&) {
+    if (previous != LoadingSceneManager::LOADING_SCENE_NAME) return;
+    const bool isReplay = std::exchange(programRestarted, false) && Commander::Find();
+    isReplay ? Replay() : Reset();
+}
+
+void Translator::Replay() {
+    Commander::Find()->StartExecutingProgram();
+    Scenes::FindWithTag("CommandList")->Get<CommandList>().markersLineCount = getNumberOfLine();
+}
+
+void Translator::Reset() {
+    // An empty program does not compile, and so leaves nothing to run.
+    commandList.SetProgram({});
+    commandList.Parse();
+    Program.reset();
+}
