@@ -4,12 +4,11 @@
 #include "base/Text.h"
 #include "engine/animation/Animator.h"
 #include "engine/draw/Renderers.h"
-#include "engine/scene/Scene.h"
 #include "level/board/Characters.h"
 #include "level/board/Mechanisms.h"
 #include "level/orders/Commander.h"
 #include "level/orders/OrderController.h"
-#include "HUD_ObjectsPanel"
+#include "level/screen/ObjectsPanel.h"
 #include "SHELL_GeneralAudio"
 #include "terms/Popup.h"
 
@@ -69,10 +68,8 @@ void RaycastInteraction::SetCheckedOrPicked(bool newState) {
 }
 
 void RaycastInteraction::CountInPanel() {
-    const Ref<SceneObject> found = Scenes::FindWithTag("ObjectsPanel");
-    if (!found) return;
-    ObjectsPanel& panel = found->Get<ObjectsPanel>();
-    isCheckedOrPicked ? panel.collectObject(object) : panel.decollectObject(object);
+    const Ref<ObjectsPanel> panel = ObjectsPanel::Find();
+    if (panel) isCheckedOrPicked ? panel->collectObject(object) : panel->decollectObject(object);
 }
 
 void RaycastInteraction::Pick() {

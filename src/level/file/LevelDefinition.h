@@ -10,6 +10,10 @@
 
 enum class Terrain { Ground, Path, Jetty, Water, Deep, Hill };
 
+constexpr bool IsWater(Terrain terrain) {
+    return terrain == Terrain::Water || terrain == Terrain::Deep;
+}
+
 /// Something that stands or lies on a tile when the level begins.
 struct Piece {
     enum class Kind {
@@ -35,6 +39,11 @@ struct Piece {
         Exit,
         Finish,
     };
+
+    /// It must be visited, picked, lit or planted.
+    bool IsObjectGoal() const;
+    /// The hero must end on one of these.
+    bool IsPositionGoal() const { return !isOptional && (kind == Kind::Exit || kind == Kind::Finish); }
 
     Kind kind = Kind::Obstacle;
     Vector2Int tile{};

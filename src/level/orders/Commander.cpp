@@ -7,7 +7,7 @@
 #include "level/orders/OrderController.h"
 #include "level/program/Translator.h"
 #include "level/rules/WinConditions.h"
-#include "HUD_GameResultPanelController"
+#include "level/screen/GameResultPanelController.h"
 #include "SHELL_GeneralAudio"
 #include "terms/Popup.h"
 

@@ -3,15 +3,14 @@
 #include "base/Log.h"
 #include "base/Text.h"
 #include "engine/animation/Animator.h"
-#include "engine/scene/Scene.h"
 #include "level/board/MapCollider.h"
 #include "level/board/RaycastInteraction.h"
-#include "HUD_ObjectsPanel"
+#include "level/screen/ObjectsPanel.h"
 
 namespace {
 
 void RefreshInventoryView() {
-    if (const auto panel = Scenes::FindWithTag("ObjectsPanel")) panel->Get<ObjectsPanel>().RefreshInventoryPanel();
+    if (const auto panel = ObjectsPanel::Find()) panel->RefreshInventoryPanel();
 }
 
 bool IsLog(const RaycastInteraction& item) {

@@ -12,8 +12,8 @@
 #include "level/board/RaycastInteraction.h"
 #include "level/program/CommandList.h"
 #include "level/program/Translator.h"
-#include "HUD_GameResultPanelController"
-#include "HUD_ObjectsPanel"
+#include "level/screen/GameResultPanelController.h"
+#include "level/screen/ObjectsPanel.h"
 #include "SHELL_GameConfigManager"
 #include "SHELL_ResultsManager"
 #include "SHELL_Utils"
@@ -70,7 +70,7 @@ void WinConditions::Init() {
     popup = Scenes::FindWithTag("GameResultPanel")->Get<GameResultPanelController>();
     commandList = Scenes::FindWithTag("CommandList")->Get<CommandList>();
     blocksManager = Translator::instance()->blocksManager;
-    if (!objectsPanel) objectsPanel = Scenes::FindWithTag("ObjectsPanel")->Get<ObjectsPanel>();
+    if (!objectsPanel) objectsPanel = ObjectsPanel::Find();
     checkObjectsFlag ? objectsPanel->setPanel(objects) : objectsPanel->SetCloudSizeAndEnablePanels(0);
 }
 

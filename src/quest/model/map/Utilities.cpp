@@ -6,33 +6,20 @@ namespace QuestModel::Utilities {
 
 using Utils::Direction;
 
-namespace {
-
-Direction TurnClockwise(Direction direction, int quarters) {
-    return static_cast<Direction>((static_cast<int>(direction) + quarters) % 4);
-}
-
-}  // namespace
-
 Direction RotateRight(Direction direction) {
-    return TurnClockwise(direction, 1);
+    return Utils::Turned(direction, 1);
 }
 
 Direction RotateLeft(Direction direction) {
-    return TurnClockwise(direction, 3);
+    return Utils::Turned(direction, 3);
 }
 
 Direction Rotate180(Direction direction) {
-    return TurnClockwise(direction, 2);
+    return Utils::Turned(direction, 2);
 }
 
 Vector2Int Dir2Vec(Direction direction) {
-    switch (direction) {
-        case Direction::North: return {0, 1};
-        case Direction::East: return {1, 0};
-        case Direction::South: return {0, -1};
-        default: return {-1, 0};
-    }
+    return Utils::StepOf(direction);
 }
 
 Direction Vec2Dir(Vector2Int vector) {
@@ -42,7 +29,7 @@ Direction Vec2Dir(Vector2Int vector) {
 }
 
 int GetAngle(Direction direction) {
-    return (450 - 90 * static_cast<int>(direction)) % 360;
+    return Utils::AngleOf(direction);
 }
 
 bool AreParallel(Direction first, Direction second) {
