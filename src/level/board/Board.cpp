@@ -6,7 +6,7 @@
 #include "engine/scene/Collider.h"
 #include "level/board/Characters.h"
 #include "level/board/RaycastInteraction.h"
-#include "SHELL_Utils"
+#include "shell/Utils.h"
 
 namespace Board {
 

@@ -9,7 +9,7 @@
 #include "level/orders/Commander.h"
 #include "level/orders/OrderController.h"
 #include "level/screen/ObjectsPanel.h"
-#include "SHELL_GeneralAudio"
+#include "shell/audio/Audio.h"
 #include "terms/Popup.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "level/program/Translator.h"
 #include "level/rules/WinConditions.h"
 #include "level/screen/GameResultPanelController.h"
-#include "SHELL_GeneralAudio"
+#include "shell/audio/Audio.h"
 #include "terms/Popup.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "base/Log.h"
 #include "engine/animation/Animator.h"
 #include "level/board/RaycastInteraction.h"
-#include "SHELL_GeneralAudio"
+#include "shell/audio/Audio.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "level/orders/Commander.h"
-#include "SHELL_GeneralAudio"
+#include "shell/audio/Audio.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "language/catalogue/BlocksManager.h"
 #include "level/orders/Commander.h"
 #include "level/program/CommandList.h"
-#include "SHELL_GameConfigManager"
-#include "SHELL_LoadingSceneManager"
+#include "shell/config/GameConfig.h"
+#include "shell/LoadingSceneManager.h"
 
 namespace {
 

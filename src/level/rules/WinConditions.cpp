@@ -14,9 +14,9 @@
 #include "level/program/Translator.h"
 #include "level/screen/GameResultPanelController.h"
 #include "level/screen/ObjectsPanel.h"
-#include "SHELL_GameConfigManager"
-#include "SHELL_ResultsManager"
-#include "SHELL_Utils"
+#include "shell/config/GameConfig.h"
+#include "shell/accounts/ResultsManager.h"
+#include "shell/Utils.h"
 #include "terms/Blocks.h"
 #include "terms/Popup.h"
 
@@ -98,10 +98,10 @@ bool WinConditions::checkObjects() {
 
 void WinConditions::LoseForPosition() {
     using enum GameConfig::GameVersions;
-    const auto edition = GameConfigManager::instance()->GameConfig.GameVersion;
+    const auto edition = CurrentEdition();
     if (edition == VEXO) return Lose("");
 
-    const int module = MODULE_OF(Scenes::Active().name);
+    const int module = Utils::ParseSceneName(Scenes::Active().name).value_or(LevelId()).module;
     if (edition == PENTO && module == 2) return Lose(Localization::Translate(Reasons::NeedGoToDestinationTiles));
     if (edition == CASKO && module == 7) return Lose(Localization::Translate(Reasons::NeedGoToTheEndOfTheRoadCASKO));
     if (edition == TWISTEL) return;

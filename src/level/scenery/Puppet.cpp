@@ -5,7 +5,7 @@
 #include "engine/Time.h"
 #include "engine/animation/Animator.h"
 #include "level/board/Board.h"
-#include "HUD_Blik"
+#include "level/scenery/BlikAnimationController.h"
 #include "level/scenery/Sparks.h"
 
 namespace {
@@ -77,7 +77,9 @@ void Puppet::AddEyes() {
     Animator& eyes = body->object.Add<Animator>();
     eyes.Loop("open", 1, [this](float) { eyesShut = false; });
     eyes.Once("shut", 0.16f, [this](float) { eyesShut = true; }).On("Blik").Then("open");
-    body->object.Add<BlikAnimationController>();
+    auto& blinking = body->object.Add<BlikAnimationController>();
+    blinking.minDelay = 3;
+    blinking.maxDelay = 7;
 }
 
 Puppet::Pose Puppet::Rest(float t) const {
