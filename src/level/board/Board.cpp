@@ -62,7 +62,8 @@ Routine Travel(Transform& traveller, Vector2 end, float seconds, Gait gait) {
     const Vector2 start = traveller.Position();
     for (float elapsed = 0; object && elapsed < seconds; elapsed += Time::Delta()) {
         const float t = elapsed / seconds;
-        traveller.SetPosition(Lerp(start, end, gait == Gait::Leap ? Utils::LinearWithBounds(t, kTakeOff, kTouchDown) : t));
+        traveller.SetPosition(
+            Lerp(start, end, gait == Gait::Leap ? Utils::LinearWithBounds(t, kTakeOff, kTouchDown) : t));
         co_yield NextFrame();
     }
     if (object) traveller.SetPosition(end);

@@ -75,14 +75,14 @@ const std::map<std::string, Utils::Direction> kDirections = {
 };
 
 constexpr std::pair<char, std::string_view> kStandardLegend[] = {
-    {'.', "ground"},       {',', "path"},        {'_', "jetty"},        {'~', "water"},       {'=', "deep"},
-    {'H', "hill"},         {'^', "vorrin north"}, {'>', "vorrin east"}, {'v', "vorrin south"}, {'<', "vorrin west"},
-    {'O', "obstacle"},     {'1', "obstacle a"},  {'2', "obstacle b"},   {'3', "obstacle c"},  {'4', "obstacle d"},
-    {'5', "obstacle e"},   {'6', "obstacle f"},  {'7', "obstacle g"},   {'8', "obstacle h"},  {'@', "host"},
-    {'x', "cross"},        {'r', "road"},        {'-', "line"},         {'s', "snail"},       {'f', "feather"},
-    {'g', "gold"},         {'b', "bamboo"},      {'w', "screw"},        {'d', "diamond"},     {'L', "lighthouse"},
-    {'p', "seedling"},     {'u', "bed"},         {'+', "mark cross"},   {'q', "mark square"}, {'T', "trampoline"},
-    {'I', "water, island"}, {'E', "exit"},       {'F', "finish"},
+    {'.', "ground"},        {',', "path"},         {'_', "jetty"},       {'~', "water"},        {'=', "deep"},
+    {'H', "hill"},          {'^', "vorrin north"}, {'>', "vorrin east"}, {'v', "vorrin south"}, {'<', "vorrin west"},
+    {'O', "obstacle"},      {'1', "obstacle a"},   {'2', "obstacle b"},  {'3', "obstacle c"},   {'4', "obstacle d"},
+    {'5', "obstacle e"},    {'6', "obstacle f"},   {'7', "obstacle g"},  {'8', "obstacle h"},   {'@', "host"},
+    {'x', "cross"},         {'r', "road"},         {'-', "line"},        {'s', "snail"},        {'f', "feather"},
+    {'g', "gold"},          {'b', "bamboo"},       {'w', "screw"},       {'d', "diamond"},      {'L', "lighthouse"},
+    {'p', "seedling"},      {'u', "bed"},          {'+', "mark cross"},  {'q', "mark square"},  {'T', "trampoline"},
+    {'I', "water, island"}, {'E', "exit"},         {'F', "finish"},
 };
 
 template <class... Values>

@@ -9,6 +9,8 @@
 #include "level/scenery/Furnish.h"
 #include "level/scenery/Ground.h"
 #include "level/screen/ScreenLayout.h"
+#include "shell/Utils.h"
+#include "shell/config/GameConfig.h"
 
 namespace {
 
@@ -17,7 +19,8 @@ using Kind = Piece::Kind;
 /// Turns a definition into the objects of a board, and wires them to each other and to the judge.
 class BoardBuilder {
 public:
-    BoardBuilder(const BoardDefinition& board, const Look& look, SceneObject& root) : board(board), look(look), root(root) {}
+    BoardBuilder(const BoardDefinition& board, const Look& look, SceneObject& root)
+        : board(board), look(look), root(root) {}
 
     void Build(const std::vector<Piece>& carried, WinConditions& judge) {
         FurnishFrame(root.AddChild("Frame"), look, board);
@@ -87,7 +90,9 @@ private:
         }
     }
 
-    static int BeaverNumber(const Piece& piece) { return piece.variant == "red" ? 1 : piece.variant == "yellow" ? 2 : 3; }
+    static int BeaverNumber(const Piece& piece) {
+        return piece.variant == "red" ? 1 : piece.variant == "yellow" ? 2 : 3;
+    }
 
     Sprite ObstaclePicture(const Piece& piece) const {
         if (piece.variant.size() > 1) return piece.variant;
@@ -96,7 +101,8 @@ private:
 
     std::string SidesOf(const Piece& piece) const {
         return JoinedSides(piece.tile, [&](Vector2Int tile) {
-            return std::ranges::any_of(board.pieces, [&](auto& other) { return other.tile == tile && other.kind == piece.kind; });
+            return std::ranges::any_of(board.pieces,
+                                       [&](auto& other) { return other.tile == tile && other.kind == piece.kind; });
         });
     }
 
@@ -144,6 +150,11 @@ private:
     Ref<Vorrin> hero;
 };
 
+std::string WorldOfModule(const std::string& sceneName) {
+    const auto& modules = GameConfigManager::instance()->GameConfig.ModulesConfiguration;
+    return modules.at(size_t(Utils::ParseSceneName(sceneName).value().module - 1)).world;
+}
+
 void AddCamera(Scene& scene, const Look& look) {
     SceneObject& camera = scene.Add("Camera");
     camera.tag = "MainCamera";
@@ -166,7 +177,7 @@ WinConditions& AddJudge(Scene& scene, const LevelDefinition& definition) {
 }  // namespace
 
 void BuildLevel(Scene& scene, const LevelDefinition& definition) {
-    const Look look = Look::Load(definition.look);
+    const Look look = Look::Load(definition.look.empty() ? WorldOfModule(scene.name) : definition.look);
     scene.Add("Level").Add<Level>(definition);
     AddCamera(scene, look);
     BoardBuilder(definition.board, look, scene.Add("Board")).Build(definition.carried, AddJudge(scene, definition));

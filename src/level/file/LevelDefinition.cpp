@@ -119,6 +119,7 @@ private:
         Expect(names.size() == 2 && std::ranges::all_of(names, Files::IsPlainName), "expected EDITION/LEVEL");
         const std::string lender = LevelDefinition::PathOf(names[0], names[1]);
         level = LevelReader(Files::Read(lender), lender, false).Read();
+        level.look.clear();
         level.tutorials.clear();
         level.hint.clear();
     }
@@ -177,13 +178,15 @@ private:
         const auto symbolsOf = [](const Line& row) { return Text::Join(WordsOf(row.text), ""); };
         const Vector2Int size(symbolsOf(rows.front()).size(), rows.size());
         if (size.x > kLargestBoard.x || size.y > kLargestBoard.y) {
-            Refuse(rows.front().number, Text::Format("a board is at most {0} by {1} tiles", kLargestBoard.x, kLargestBoard.y));
+            Refuse(rows.front().number,
+                   Text::Format("a board is at most {0} by {1} tiles", kLargestBoard.x, kLargestBoard.y));
         }
         level.board = {size, std::vector(size_t(size.x * size.y), Terrain::Ground), {}};
         for (int y = size.y; const Line& row : rows) {
             const std::string symbols = symbolsOf(row);
             if (int(symbols.size()) != size.x) {
-                Refuse(row.number, Text::Format("this row has {0} tiles, and the first has {1}", symbols.size(), size.x));
+                Refuse(row.number,
+                       Text::Format("this row has {0} tiles, and the first has {1}", symbols.size(), size.x));
             }
             --y;
             for (int x = 0; x < size.x; ++x) ReadTile({x, y}, symbols[size_t(x)]);
@@ -204,8 +207,8 @@ private:
     }
 
     auto CountOf(Kind kind, const std::string& variant) const -> std::ptrdiff_t {
-        return std::ranges::count_if(level.board.pieces,
-                                     [&](const Piece& piece) { return piece.kind == kind && piece.variant == variant; });
+        return std::ranges::count_if(
+            level.board.pieces, [&](const Piece& piece) { return piece.kind == kind && piece.variant == variant; });
     }
 
     std::optional<std::string> MistakeOf(const Piece& piece) const {
@@ -232,8 +235,7 @@ private:
     }
 
     void CheckComplete() const {
-        const std::pair<const char*, bool> needs[] = {{"look", !level.look.empty()},
-                                                      {"stars", level.threshold3stars > 0},
+        const std::pair<const char*, bool> needs[] = {{"stars", level.threshold3stars > 0},
                                                       {"board", !level.board.terrain.empty()},
                                                       {"solution", !level.solution.empty()}};
         for (const auto& [key, isGiven] : needs) {
@@ -252,7 +254,8 @@ private:
 }  // namespace
 
 bool Piece::IsObjectGoal() const {
-    constexpr Kind kGoals[] = {Kind::Cross, Kind::Road, Kind::Line, Kind::Collectible, Kind::Lighthouse, Kind::Seedling};
+    constexpr Kind kGoals[] = {Kind::Cross,       Kind::Road,       Kind::Line,
+                               Kind::Collectible, Kind::Lighthouse, Kind::Seedling};
     return !isOptional && std::ranges::count(kGoals, kind) > 0;
 }
 

@@ -81,7 +81,7 @@ struct LevelDefinition {
     /// `path` only names the text in errors.
     static LevelDefinition Parse(std::string_view text, const std::string& path);
 
-    /// The name of its world, such as "meadow".
+    /// The name of its world, such as "meadow"; empty for that of its module.
     std::string look;
     /// The names of its tutorial panels, in order.
     std::vector<std::string> tutorials;

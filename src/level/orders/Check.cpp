@@ -7,12 +7,9 @@
 namespace {
 
 constexpr std::pair<Orders, bool RaycastInteraction::*> kPropertyAsked[] = {
-    {Orders::IS_OBSTACLE, &RaycastInteraction::isObstacle},
-    {Orders::IS_PICKABLE, &RaycastInteraction::isPickable},
-    {Orders::IS_ACTIONABLE, &RaycastInteraction::isActionable},
-    {Orders::ENVELOPE_A, &RaycastInteraction::isEnvelopeA},
-    {Orders::ENVELOPE_B, &RaycastInteraction::isEnvelopeB},
-    {Orders::HILL, &RaycastInteraction::isHill},
+    {Orders::IS_OBSTACLE, &RaycastInteraction::isObstacle},     {Orders::IS_PICKABLE, &RaycastInteraction::isPickable},
+    {Orders::IS_ACTIONABLE, &RaycastInteraction::isActionable}, {Orders::ENVELOPE_A, &RaycastInteraction::isEnvelopeA},
+    {Orders::ENVELOPE_B, &RaycastInteraction::isEnvelopeB},     {Orders::HILL, &RaycastInteraction::isHill},
 };
 
 bool Answer(Orders question, const Board::Hits& hits) {

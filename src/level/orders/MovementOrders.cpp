@@ -70,7 +70,8 @@ bool MoveBeaver::CanExecute(std::optional<Orders>) {
 
 bool MoveBeaver::CanMoveTrampoline() const {
     const Board::Hits beyond = getRaycastHits(2);
-    return !beyond.IsEmpty() && std::ranges::all_of(beyond.objects, [](auto& hit) { return hit->isPassableByBeaver(); });
+    return !beyond.IsEmpty() &&
+           std::ranges::all_of(beyond.objects, [](auto& hit) { return hit->isPassableByBeaver(); });
 }
 
 void MoveBeaver::Execute(std::optional<Orders>) {

@@ -6,8 +6,8 @@
 #include "language/catalogue/BlocksManager.h"
 #include "level/orders/Commander.h"
 #include "level/program/CommandList.h"
-#include "shell/config/GameConfig.h"
 #include "shell/LoadingSceneManager.h"
+#include "shell/config/GameConfig.h"
 
 namespace {
 
@@ -67,7 +67,9 @@ std::string Translator::getMessageError() const {
 void Translator::AddCommandListMessageTokens() {
     commandList.clearCommandMessageTokens();
     for (const auto& [key, term] : BlocksGrammarTranslator::kMessageTerms) {
-        commandList.addCommandMessageToken(std::string(key), Localization::Translate(term));
+        // The compiler puts the reason right behind the sentence that names the line.
+        const char* gap = key == "ErrorInLine2" ? " " : "";
+        commandList.addCommandMessageToken(std::string(key), Localization::Translate(term) + gap);
     }
 }
 

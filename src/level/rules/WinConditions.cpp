@@ -14,9 +14,9 @@
 #include "level/program/Translator.h"
 #include "level/screen/GameResultPanelController.h"
 #include "level/screen/ObjectsPanel.h"
-#include "shell/config/GameConfig.h"
-#include "shell/accounts/ResultsManager.h"
 #include "shell/Utils.h"
+#include "shell/accounts/ResultsManager.h"
+#include "shell/config/GameConfig.h"
 #include "terms/Blocks.h"
 #include "terms/Popup.h"
 
@@ -26,11 +26,11 @@ namespace Reasons = ScriptTerms::Popup_Lose_WinConditions;
 
 /// The first piece that the name of the missed object contains gives the reason.
 constexpr std::pair<std::string_view, Term> kReasonByName[] = {
-    {"iks", Reasons::NeedToGoThroughX},       {"slimak", Reasons::NeedCollectObjects},
-    {"pioro", Reasons::NeedCollectObjects},   {"zloto", Reasons::NeedCollectObjects},
-    {"bambus", Reasons::NeedCollectObjects},  {"srubka", Reasons::NeedCollectObjects},
-    {"diamond", Reasons::NeedCollectObjects}, {"latarnia", Reasons::NeedTurnOnLighthouses},
-    {"zwirek", Reasons::NeedToBuildRoad},     {"sadzonka", Reasons::NeedToPlantPlants},
+    {"iks", Reasons::NeedToGoThroughX},         {"slimak", Reasons::NeedCollectObjects},
+    {"pioro", Reasons::NeedCollectObjects},     {"zloto", Reasons::NeedCollectObjects},
+    {"bambus", Reasons::NeedCollectObjects},    {"srubka", Reasons::NeedCollectObjects},
+    {"diamond", Reasons::NeedCollectObjects},   {"latarnia", Reasons::NeedTurnOnLighthouses},
+    {"zwirek", Reasons::NeedToBuildRoad},       {"sadzonka", Reasons::NeedToPlantPlants},
     {"rysowanie", Reasons::NeedToDrawAllPaths},
 };
 

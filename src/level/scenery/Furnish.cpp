@@ -28,9 +28,9 @@ struct CollectibleKind {
 };
 
 constexpr CollectibleKind kCollectibles[] = {
-    {"snail", "slimak", "ObjectSnail"},   {"feather", "pioro", "ObjectFeather"},
-    {"gold", "zloto", "ObjectGold"},      {"bamboo", "bambus", "ObjectBamboo"},
-    {"screw", "srubka", "ObjectScrew"},   {"diamond", "diamond", "ObjectDiamond"},
+    {"snail", "slimak", "ObjectSnail"}, {"feather", "pioro", "ObjectFeather"},
+    {"gold", "zloto", "ObjectGold"},    {"bamboo", "bambus", "ObjectBamboo"},
+    {"screw", "srubka", "ObjectScrew"}, {"diamond", "diamond", "ObjectDiamond"},
 };
 
 std::string ObjectPicture(std::string_view kind, char shape, std::string_view state = "") {
@@ -117,11 +117,13 @@ void Decoration(SceneObject& object, Sprite picture) {
 }
 
 RaycastInteraction& Cross(SceneObject& object, bool isDone) {
-    return AsCheckpoint(Thing(object, "iks", "ObjectX", "objects/checkpoint", kLying), "objects/checkpoint-done", isDone);
+    return AsCheckpoint(Thing(object, "iks", "ObjectX", "objects/checkpoint", kLying), "objects/checkpoint-done",
+                        isDone);
 }
 
 RaycastInteraction& Road(SceneObject& object, const std::string& sides, bool isDone) {
-    return AsCheckpoint(Thing(object, "zwirek", "TileGrit", "joined/grit" + sides, kPainted), "joined/road" + sides, isDone);
+    return AsCheckpoint(Thing(object, "zwirek", "TileGrit", "joined/grit" + sides, kPainted), "joined/road" + sides,
+                        isDone);
 }
 
 RaycastInteraction& Line(SceneObject& object, const std::string& sides, bool isDone) {
@@ -209,7 +211,8 @@ RaycastInteraction& ConveyorBelt(SceneObject& object, Utils::Direction direction
     object.Add<DumpObserver>();
 
     // The belt keeps pace with its passenger: half a tile a second.
-    const std::array<Sprite, 4> frames{"objects/conveyor-1", "objects/conveyor-2", "objects/conveyor-3", "objects/conveyor-4"};
+    const std::array<Sprite, 4> frames{"objects/conveyor-1", "objects/conveyor-2", "objects/conveyor-3",
+                                       "objects/conveyor-4"};
     Animator& animator = object.Add<Animator>();
     SceneObject& marker = object.AddChild("Marker");
     marker.Add<SpriteRenderer>(Sprite(), kLying).unitsPerTile = 125;
@@ -228,7 +231,8 @@ RaycastInteraction& ConveyorBelt(SceneObject& object, Utils::Direction direction
 }
 
 RaycastInteraction& Springboard(SceneObject& object, bool floats) {
-    RaycastInteraction& thing = Thing(object, "Trampoline", "", floats ? "objects/island" : "objects/trampoline", kLying);
+    RaycastInteraction& thing =
+        Thing(object, "Trampoline", "", floats ? "objects/island" : "objects/trampoline", kLying);
     thing.isTrampoline = true;
     object.Add<Trampoline>();
 
@@ -237,9 +241,12 @@ RaycastInteraction& Springboard(SceneObject& object, bool floats) {
     if (floats) {
         animator.Once("sink", 1, {}).On("jump").At(0.3f, [&object] { Sparks::Splash(object.transform.Position()); });
     } else {
-        animator.Once("spring", 1, [&thing, &picture = object.Get<SpriteRenderer>()](float t) {
-            picture.sprite = t < 0.3f ? "objects/trampoline-pressed" : thing.DeactivatedTexture;
-        }).On("jump");
+        animator
+            .Once("spring", 1,
+                  [&thing, &picture = object.Get<SpriteRenderer>()](float t) {
+                      picture.sprite = t < 0.3f ? "objects/trampoline-pressed" : thing.DeactivatedTexture;
+                  })
+            .On("jump");
     }
     return thing;
 }

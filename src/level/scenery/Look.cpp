@@ -22,7 +22,8 @@ bool Look::Exists(const std::string& name) {
 Look Look::Load(const std::string& name) {
     Look look = ReadJsonFile(PalettePath(name), [&](const Json& palette) {
         const auto color = [&](const char* key) { return Color::Parse(palette.at(key).get<std::string>()); };
-        return Look{name, color("frame"), color("edge"), color("waterEdge"), color("water"), color("sky"), color("accent")};
+        return Look{name,           color("frame"), color("edge"),  color("waterEdge"),
+                    color("water"), color("sky"),   color("accent")};
     });
     while (Sprite::Exists(look.Picture(ObstacleName(look.obstacleCount)).Name())) ++look.obstacleCount;
     return look;

@@ -42,7 +42,10 @@ Puppet::Puppet(std::string figure, bool swims)
 void Puppet::AddCommonClips() {
     auto& idle = animator.Loop("idle", 2, [this](float t) { Show(Rest(t)); });
     if (!swims) idle.While("isMoving", "walk");
-    animator.Once("turn", 0.35f, [this](float t) { Show({"", {0, 0.1f * Arch(t)}, 0.06f * Arch(t)}); })
+    animator.Once("turn", 0.35f,
+                  [this](float t) {
+                      Show({"", {0, 0.1f * Arch(t)}, 0.06f * Arch(t)});
+                  })
         .On("turn")
         .Then("idle");
     animator.Once("bounce", 1.4f, [this](float t) { Show(Bump(t)); })

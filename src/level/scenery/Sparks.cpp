@@ -31,7 +31,8 @@ void Scatter(Vector2 at, const Ring& ring) {
             const float distance = 1 - (1 - t) * (1 - t);
             for (size_t i = 0; i < pictures.size(); ++i) {
                 const float angle = 2 * kPi * float(i) / float(ring.count);
-                pictures[i]->transform.SetLocalPosition(ring.reach * distance * Vector2(std::cos(angle), std::sin(angle)));
+                pictures[i]->transform.SetLocalPosition(ring.reach * distance *
+                                                        Vector2(std::cos(angle), std::sin(angle)));
                 pictures[i]->color.a = Clamp01(2 - 2 * t);
             }
             if (t >= 1) sparks.Destroy();
