@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "platform/QtGraphics.h"
 #include "platform/QtMedia.h"
+#include "platform/QtSystem.h"
 
 namespace Platform {
 
@@ -31,6 +32,8 @@ QtGraphics& InstallGraphics(Engine& engine) {
 }
 
 void InstallDevices(Engine& engine) {
+    engine.Install<HostSystem>(std::make_shared<QtHostSystem>());
+    engine.Install<Network>(std::make_shared<QtNetwork>());
     engine.Install<SoundDevice>(std::make_shared<QtSound>());
     engine.Install<VideoDevice>(std::make_shared<QtVideo>());
     engine.Install<CameraDevice>(std::make_shared<QtCameras>());

@@ -17,7 +17,7 @@ bool HasDisplay();
 
 /// Gives the engine the device that paints.
 QtGraphics& InstallGraphics(Engine& engine);
-/// Gives it this system's sound, video and cameras.
+/// Gives it this system's sound, video, cameras and network.
 void InstallDevices(Engine& engine);
 
 /// Lets Qt deliver what is waiting, for a program that runs the frames itself.

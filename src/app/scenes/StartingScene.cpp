@@ -9,6 +9,9 @@
 #include "shell/audio/Audio.h"
 #include "shell/config/GameConfig.h"
 #include "shell/menus/Scenery.h"
+#include "shell/system/DeviceGlue.h"
+#include "shell/system/KeysController.h"
+#include "shell/system/WindowsUpdateManager.h"
 
 namespace {
 
@@ -31,6 +34,15 @@ void MakeServices(ServiceContainer& services) {
     services.questRepository->Initialize();
 }
 
+void AddDeviceGlue(SceneObject& device) {
+    device.Add<PersistentObject>().IsPersistent = true;
+    device.Add<KeysController>();
+    device.Add<SleepTimeoutManager>();
+    device.Add<TexturesManager>();
+    device.Add<OBBChecker>();
+    device.Add<WindowsUpdateManager>();
+}
+
 }  // namespace
 
 // The managers wake in this order, and each may use those before it.
@@ -43,6 +55,7 @@ void BuildStartingScene(Scene& scene, const GameConfig& config, const LanguagesC
     AddManager<PreferenceManager>(scene);
     MakeServices(AddManager<ServiceContainer>(scene));
     AddManager<LoadingSceneManager>(scene);
+    AddDeviceGlue(scene.Add("Device"));
 
     ui::AddCanvas(scene).Backdrop(EditionBackdrop(config.GameVersion));
 }

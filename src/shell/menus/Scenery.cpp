@@ -1,29 +1,34 @@
 #include "shell/menus/Scenery.h"
 
-#include <cmath>
-
-#include "engine/animation/Animator.h"
+#include "shell/views/Decorations.h"
 
 namespace {
 
 using namespace ui::theme;
 
 struct Dress {
-    const char* backdrop;
+    std::string_view world;
     const char* name;
     Color ribbon;
 };
 
 /// In the order of the editions.
-constexpr Dress kDresses[] = {{"worlds/meadow/backdrop", "Pento", kGreen},
-                              {"worlds/coast/backdrop", "Casko", kBlue},
-                              {"worlds/planet/backdrop", "Twistel", kPurple},
-                              {"worlds/lagoon/backdrop", "Vexo", kRed}};
+constexpr Dress kDresses[] = {
+    {"meadow", "Pento", kGreen}, {"coast", "Casko", kBlue}, {"planet", "Twistel", kPurple}, {"lagoon", "Vexo", kRed}};
+
+Sprite WorldPicture(Edition edition, const std::string& name) {
+    return "worlds/" + std::string(kDresses[int(edition)].world) + "/" + name;
+}
+
+ui::Builder Levitating(ui::Builder widget, Vector2 amplitude, float seconds) {
+    widget.Add<LevitationAnimation>(amplitude, Vector2(seconds));
+    return widget;
+}
 
 }  // namespace
 
 Sprite EditionBackdrop(Edition edition) {
-    return kDresses[int(edition)].backdrop;
+    return WorldPicture(edition, "backdrop");
 }
 
 ui::Builder AddLogo(ui::Builder parent, float width) {
@@ -37,9 +42,21 @@ ui::Builder AddLogo(ui::Builder parent, float width) {
 }
 
 ui::Builder AddWavingHero(ui::Builder parent, float height) {
-    ui::Builder hero = parent.Image("Hero", "characters/vorrin-wave").Height(height);
-    hero.Add<Animator>().Loop("bob", 2, [&transform = hero.Object().transform, height](float t) {
-        transform.localPosition.y = height * 0.02f * std::sin(2 * kPi * t);
+    return Levitating(parent.Image("Hero", "characters/vorrin-wave").Height(height), {0, height * 0.02f}, 2);
+}
+
+void AddMenuScenery(ui::Builder canvas) {
+    const Edition edition = CurrentEdition();
+    canvas.Group("Scenery", [&](ui::Builder& scenery) {
+        scenery.Backdrop(EditionBackdrop());
+        ui::Builder ship = scenery.Group("Ship").Size(0).Anchor(ui::kRight, {190, 130});
+        Levitating(ship, {6, 16}, 4).Image("Body", "ship/whole").Height(260);
+        ship.Object().transform.rotation = 14;
+
+        scenery.Image("Place", WorldPicture(edition, "place")).Height(330).Anchor(ui::kBottomRight, {20, 110});
+        Levitating(scenery.Image("Host", WorldPicture(edition, "host")).Height(230), {0, 4}, 2.6f)
+            .Anchor(ui::kBottomRight, {190, 30});
+        scenery.Image("Shadow", "characters/shadow").Width(220).Anchor(ui::kBottomLeft, {90, 36});
+        AddWavingHero(scenery, 400).Anchor(ui::kBottomLeft, {40, 50});
     });
-    return hero;
 }

@@ -9,3 +9,5 @@ Sprite EditionBackdrop(Edition edition = CurrentEdition());
 /// The game's name, with the edition's on a ribbon below it.
 ui::Builder AddLogo(ui::Builder parent, float width);
 ui::Builder AddWavingHero(ui::Builder parent, float height);
+/// The backdrop, with the hero, his ship and a friend around the middle of the screen.
+void AddMenuScenery(ui::Builder canvas);

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/Network.h"
+#include "engine/scene/Component.h"
+#include "shell/config/GameVersion.h"
+
+/// Looks for a newer version once in a run, downloads its installer in the background and offers to start it. It asks
+/// its questions on the main menu only, and does nothing unless the setting "gameVersionUrl" is an HTTPS address. The
+/// record there reads
+///
+///     {"Major": 1, "Minor": 2, "Revision": 0, "url": "https://...", "sha256": "the installer's digest in hex"}
+class WindowsUpdateManager : public Component {
+public:
+    /// The day from which the check is due again.
+    static constexpr const char* LastVersionCheckDateKey = "LastVersionCheckDate";
+    static constexpr const char* NewestDownloadedVersionKey = "NewestDownloadedVersion";
+    static constexpr const char* NewestDownloadedVersionInstallerKey = "NewestDownloadedVersionInstaller";
+    static constexpr const char* NewestDownloadedVersionDigestKey = "NewestDownloadedVersionDigest";
+
+private:
+    void OnFirstFrame() override;
+
+    Routine Check();
+    Routine Download();
+    Routine Fetch(HttpRequest request);
+    bool ReadVersionRecord(const HttpResponse& response);
+    void KeepInstaller(const HttpResponse& response) const;
+
+    void OfferDownload();
+    void DownloadNow();
+
+    GameVersion newestVersion;
+    std::string newestDigest;
+    std::unique_ptr<HttpExchange> exchange;
+};
