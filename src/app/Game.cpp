@@ -10,6 +10,9 @@ void StartGame(const std::string& edition) {
     Scenes::Register("StartingScene", [=](Scene& scene) { BuildStartingScene(scene, config, languages); });
     Scenes::Register("LoadingScreen", BuildLoadingScreen);
     Scenes::Register("MainMenu", BuildMainMenu);
+    Scenes::Register("WorldMap", BuildWorldMap);
+    Scenes::Register("Intro", BuildIntro);
+    Scenes::Register("Outro", BuildOutro);
 
     AwakeFixer::FixInitializeScene();
     Scenes::Load("StartingScene");

@@ -9,3 +9,6 @@ struct LanguagesConfig;
 void BuildStartingScene(Scene& scene, const GameConfig& config, const LanguagesConfig& languages);
 void BuildLoadingScreen(Scene& scene);
 void BuildMainMenu(Scene& scene);
+void BuildWorldMap(Scene& scene);
+void BuildIntro(Scene& scene);
+void BuildOutro(Scene& scene);

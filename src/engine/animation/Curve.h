@@ -25,3 +25,8 @@ private:
 float PingPong(float time, float length);
 /// `from`, moved towards `to` by at most `distance`.
 Vector2 MoveTowards(Vector2 from, Vector2 to, float distance);
+
+/// The point at `t`, from 0 to 1, of the arc from `from` to `to` that bends towards `control`.
+inline Vector2 Bezier(Vector2 from, Vector2 control, Vector2 to, float t) {
+    return Lerp(Lerp(from, control, t), Lerp(control, to, t), t);
+}

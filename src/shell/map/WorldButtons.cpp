@@ -1,6 +1,10 @@
 #include "shell/map/WorldButtons.h"
 
+#include "base/Log.h"
 #include "engine/Engine.h"
+#include "shell/LoadingSceneManager.h"
+#include "shell/Utils.h"
+#include "shell/config/GameConfig.h"
 
 namespace {
 
@@ -19,6 +23,24 @@ int& WorldButtons::taskNumber() {
     return Shared<LastLevel>().taskNumber;
 }
 
+void WorldButtons::loadMainMenu() {
+    Shared<LastLevel>() = {};
+    LoadingSceneManager::instance()->LoadMainMenu(0);
+}
+
 void WorldButtons::ExitGame() {
-    Engine::Current().Quit();
+    ApplicationUtils::Quit();
+}
+
+void WorldButtons::OnCreate() {
+    if (!worldsContainer) {
+        if (!IsEdition(Edition::TWISTEL)) Log::Warning("WorldsContainer is null!");
+        return;
+    }
+    if (worldNumber() == 0) return;
+    const Ref<SceneObject> world = worldsContainer->Child(worldNumber() - 1);
+    if (!world) return Log::Warning("World is null");
+    const Ref<SceneObject> window = world->Child(world->ChildCount() - 1);
+    if (!window) return Log::Warning("Window is null");
+    window->SetActive(true);
 }
