@@ -14,6 +14,7 @@ public:
     virtual void SetClipboard(const std::string& text) { clipboard = text; }
     /// Tells input methods and on-screen keyboards where the caret is, in screen pixels, or that typing has ended.
     virtual void SetTextInput(std::optional<Rect> /*caret*/, bool /*secret*/) {}
+    virtual bool IsKeyboardShown() const { return false; }
     /// Shows an address in the user's browser.
     virtual bool OpenUrl(const std::string& /*url*/) { return false; }
 

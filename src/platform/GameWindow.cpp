@@ -48,6 +48,7 @@ public:
     void SetClipboard(const std::string& text) override {
         QGuiApplication::clipboard()->setText(QString::fromStdString(text));
     }
+    bool IsKeyboardShown() const override { return QGuiApplication::inputMethod()->isVisible(); }
     bool OpenUrl(const std::string& url) override {
         return QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
     }

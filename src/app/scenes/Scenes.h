@@ -9,6 +9,7 @@ struct LanguagesConfig;
 void BuildStartingScene(Scene& scene, const GameConfig& config, const LanguagesConfig& languages);
 void BuildLoadingScreen(Scene& scene);
 void BuildMainMenu(Scene& scene);
+void BuildLevelUI(Scene& scene);
 void BuildWorldMap(Scene& scene);
 void BuildIntro(Scene& scene);
 void BuildOutro(Scene& scene);

@@ -1,5 +1,6 @@
 #include "app/scenes/Scenes.h"
 #include "engine/Engine.h"
+#include "level/program/Translator.h"
 #include "quest/model/storage/XMLFileQuestRepository.h"
 #include "shell/LoadingSceneManager.h"
 #include "shell/ServiceContainer.h"
@@ -48,6 +49,7 @@ void AddDeviceGlue(SceneObject& device) {
 // The managers wake in this order, and each may use those before it.
 void BuildStartingScene(Scene& scene, const GameConfig& config, const LanguagesConfig& languages) {
     AddManager<GameConfigManager>(scene, config, languages);
+    AddManager<Translator>(scene);
     AddManager<GeneralAudio>(scene);
     GiveTunes(AddManager<BackgroundAudio>(scene), config);
     AddManager<AccountsManager>(scene);
