@@ -116,7 +116,7 @@ QImage PictureCache::Remember(const Key& key, const Sprite& sprite, Make make) {
     return image;
 }
 
-QImage PictureCache::Get(const PictureShape& shape, QSize pixels, Color tint, float scale, Turn turn) {
+QImage PictureCache::Get(const PictureShape& shape, QSize pixels, Color tint, float scale, PictureTurn turn) {
     const bool isComposed = shape.mode != PictureShape::Mode::Stretched;
     const Insets& border = shape.border;
     const Key key{shape.sprite.Identity(),
@@ -128,7 +128,7 @@ QImage PictureCache::Get(const PictureShape& shape, QSize pixels, Color tint, fl
                   {isComposed ? scale * shape.unit : 0, border.left, border.top, border.right, border.bottom}};
     return Remember(key, shape.sprite, [&] {
         QImage image = isComposed ? Compose(shape, pixels, scale * shape.unit) : Rasterize(shape.sprite, pixels);
-        if (turn != Turn()) image = image.transformed(QTransform(turn.xx, turn.xy, turn.yx, turn.yy, 0, 0));
+        if (turn != PictureTurn()) image = image.transformed(QTransform(turn.xx, turn.xy, turn.yx, turn.yy, 0, 0));
         ApplyTint(image, key.tint);
         return image;
     });

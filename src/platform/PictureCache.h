@@ -14,10 +14,10 @@ class QSvgRenderer;
 void PaintBox(QPainter& painter, const BoxShape& box, Vector2 size, Color color);
 
 /// One of the eight ways to lay a picture on the pixel grid: the images of its x and y axes.
-struct Turn {
+struct PictureTurn {
     int xx = 1, xy = 0, yx = 0, yy = 1;
 
-    bool operator==(const Turn&) const = default;
+    bool operator==(const PictureTurn&) const = default;
 };
 
 /// Rasterises a drawing once for each size, turn and tint, and forgets those that were not used for longest.
@@ -28,7 +28,7 @@ public:
 
     Sprite::Shape Measure(const Sprite& sprite);
     /// `pixels` is the size before the turn, and `scale` the pixels to one of the shape's units.
-    QImage Get(const PictureShape& shape, QSize pixels, Color tint = kWhite, float scale = 1, Turn turn = {});
+    QImage Get(const PictureShape& shape, QSize pixels, Color tint = kWhite, float scale = 1, PictureTurn turn = {});
     /// `box` is measured in pixels.
     QImage Get(const BoxShape& box, QSize pixels, Color color);
     /// Nothing is kept.
@@ -39,7 +39,7 @@ private:
         const void* sprite;
         int width, height;
         QRgb tint;
-        Turn turn;
+        PictureTurn turn;
         PictureShape::Mode mode;
         /// The scale and the border of a composed picture, or the radius and the outline width of a box.
         std::array<float, 5> measures;

@@ -19,12 +19,12 @@ constexpr float kWidestStrip = 8192;
 constexpr int kStripMiddle = 32;
 
 /// How the mapping lays a picture on the pixel grid; nothing when it lies askew.
-std::optional<Turn> TurnOf(const Affine& mapping) {
+std::optional<PictureTurn> TurnOf(const Affine& mapping) {
     const bool isUpright = mapping.x.y == 0 && mapping.y.x == 0;
     const bool isSideways = mapping.x.x == 0 && mapping.y.y == 0;
     if (!isUpright && !isSideways) return std::nullopt;
     const auto sign = [](float value) { return (value > 0) - (value < 0); };
-    return Turn{sign(mapping.x.x), sign(mapping.x.y), sign(mapping.y.x), sign(mapping.y.y)};
+    return PictureTurn{sign(mapping.x.x), sign(mapping.x.y), sign(mapping.y.x), sign(mapping.y.y)};
 }
 
 /// Rounded up, so that tiles leave no gaps between them.
@@ -89,7 +89,8 @@ public:
         const auto& layout = static_cast<const QtTextLayout&>(*shape.layout);
         const QImage& image = layout.Picture(scale, item.color.WithAlpha(1), pictures);
         const Vector2 corner(-QtTextLayout::kMargin);
-        if (TurnOf(item.placement) == Turn()) return painter.drawImage(ToQt(item.placement(corner)).toPoint(), image);
+        if (TurnOf(item.placement) == PictureTurn())
+            return painter.drawImage(ToQt(item.placement(corner)).toPoint(), image);
         InOwnUnits([&] {
             painter.drawImage(ToQt(Rect::FromSize(corner, Vector2(image.width(), image.height()) / scale)), image);
         });
@@ -148,7 +149,7 @@ DrawList::const_iterator FirstVisible(const DrawList& list, const Rect& area, Pi
         const auto* shape = std::get_if<PictureShape>(&item->shape);
         if (!shape || item->bounds.Union(area) != item->bounds || shape->sprite.GetBitmap()) continue;
         const Rect covered = item->placement.Bounds({{}, item->size});
-        const bool isSolid = item->opacity * item->color.a == 1 && TurnOf(item->placement) == Turn();
+        const bool isSolid = item->opacity * item->color.a == 1 && TurnOf(item->placement) == PictureTurn();
         if (!isSolid || covered.Grown(0.4f).Union(area) != covered.Grown(0.4f) ||
             covered.Width() * covered.Height() > kMostPixels)
             continue;

@@ -1,4 +1,5 @@
 #include "app/scenes/Scenes.h"
+#include "level/orders/Commander.h"
 #include "level/screen/LevelMenu.h"
 #include "level/screen/MainMenuButtons.h"
 #include "level/screen/ObjectsPanel.h"
@@ -6,7 +7,6 @@
 #include "level/screen/TaskInfoManager.h"
 #include "level/screen/UILoader.h"
 #include "level/screen/WiggleAnimation.h"
-#include "level/orders/Commander.h"
 #include "level/tutorials/Compendium.h"
 #include "level/tutorials/Tutorial.h"
 #include "shell/menus/SettingsPanel.h"

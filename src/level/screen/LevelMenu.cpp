@@ -8,7 +8,11 @@ ui::Builder BuildLevelMenu(ui::Builder canvas, Caption leave, Sprite leaveGlyph)
     return canvas.Popup("LeaveLevelPanel", [&](ui::Builder& menu) {
         menu.MinWidth(640).Align(ui::Align::Stretch);
         menu.Title(ScriptTerms::Level::Menu);
-        menu.Button("ContinueButton", ScriptTerms::Level::Resume, "icons/play").MinHeight(112).FontSize(42).Background(ui::theme::kOrange, 56, ui::theme::kLipDepth).Closes(menu);
+        menu.Button("ContinueButton", ScriptTerms::Level::Resume, "icons/play")
+            .MinHeight(112)
+            .FontSize(42)
+            .Background(ui::theme::kOrange, 56, ui::theme::kLipDepth)
+            .Closes(menu);
         menu.Button("RestartButton", ScriptTerms::Level::Restart, "icons/replay");
         menu.Button("SettingsButton", ScriptTerms::MainMenu::Settings, "icons/settings");
         menu.Button("LeaveLevelButton", leave, leaveGlyph).Tint(ui::theme::kSlate);

@@ -25,7 +25,8 @@ void VorrinNumber::OnCreate() {
     NumberForegroundColor.Bind(view, restyle);
     NumberBackgroundColor.Bind(view, restyle);
     Text.Bind(view, [&view](const std::string& markup) { view.setText(ToRichText(markup)); });
-    AdjustToText.Bind(*this, [this](bool adjusts) { transform.sizing.fitsWidth = transform.sizing.fitsHeight = adjusts; });
+    AdjustToText.Bind(*this,
+                      [this](bool adjusts) { transform.sizing.fitsWidth = transform.sizing.fitsHeight = adjusts; });
 }
 
 ui::Builder BuildVorrinNumber(ui::Builder parent, std::string name) {

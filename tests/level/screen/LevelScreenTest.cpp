@@ -24,7 +24,9 @@ LevelDefinition BusyLevel() {
                                         {.kind = Kind::Lighthouse, .tile = {7, 1}},
                                         {.kind = Kind::Cross, .tile = {1, 2}},
                                         {.kind = Kind::Obstacle, .tile = {2, 4}}});
-    level.carried = {{.kind = Kind::Seedling, .isOptional = true}, {.kind = Kind::Log}, {.kind = Kind::Seedling, .isOptional = true}};
+    level.carried = {{.kind = Kind::Seedling, .isOptional = true},
+                     {.kind = Kind::Log},
+                     {.kind = Kind::Seedling, .isOptional = true}};
     level.hint = "Tutorial/Mini/M1Z6";
     level.tutorials = {"TurnTutorial"};
     return level;
@@ -122,7 +124,8 @@ TEST(LevelScreen, LeavingReturnsToTheLevelsPlaceAndTheTeachersOwnProgress) {
     game.AddTeacher();
     Scenes::Register("WorldMap", [](Scene&) {});
     Open(game, SmallLevel(), "m03level07");
-    for (const char* button : {"TeacherButton", "AccountButton_Ada", "MenuButton", "LeaveLevelButton"}) game->Tap(button);
+    for (const char* button : {"TeacherButton", "AccountButton_Ada", "MenuButton", "LeaveLevelButton"})
+        game->Tap(button);
     EXPECT_EQ(ResultsManager::instance()->currentAccountName, "Ada");
 
     game->Tap("LeaveLevelConfirmPopup/MiddlePanel/YesButton");
@@ -168,7 +171,8 @@ TEST(LevelScreen, ResultsShowStarsInTurnAndOneLineOfAFailure) {
     Open(game, SmallLevel());
     GameResultPanelController& results = *GameResultPanelController::Find();
     const auto starsSeen = [&] {
-        return std::ranges::count_if(results.stars, [](auto& star) { return star->Child("Picture")->transform.scale.x > 0; });
+        return std::ranges::count_if(results.stars,
+                                     [](auto& star) { return star->Child("Picture")->transform.scale.x > 0; });
     };
     results.ShowWinWindow("", 2);
     for (const int expected : {1, 2, 2}) {

@@ -125,8 +125,10 @@ TEST(Tutorials, APlayIsWorkedOutAndItsMistakesAreNamed) {
         Files::Write(path, R"({"pages": [{"text": ""}, {"text": "", )" + page + "}]}");
         return TutorialDefinition::Read(path).pages.back().board;
     };
-    const auto hero = read(R"("board": [">h", ".."], "play": ["vorrin jump", "vorrin left"])").beats.back().figures.back();
-    EXPECT_EQ(std::tuple(hero.picture, hero.tile, hero.isOnHill), std::tuple("characters/vorrin-north", Vector2Int(1, 0), true));
+    const auto hero =
+        read(R"("board": [">h", ".."], "play": ["vorrin jump", "vorrin left"])").beats.back().figures.back();
+    EXPECT_EQ(std::tuple(hero.picture, hero.tile, hero.isOnHill),
+              std::tuple("characters/vorrin-north", Vector2Int(1, 0), true));
 
     const std::pair<const char*, const char*> mistakes[] = {
         {R"("board": [">.", "."])", "differ in length"},
@@ -140,7 +142,8 @@ TEST(Tutorials, APlayIsWorkedOutAndItsMistakesAreNamed) {
             read(page);
             ADD_FAILURE() << page;
         } catch (const FileError& error) {
-            EXPECT_TRUE(Text::Contains(error.what(), "page 2") && Text::Contains(error.what(), mistake)) << error.what();
+            EXPECT_TRUE(Text::Contains(error.what(), "page 2") && Text::Contains(error.what(), mistake))
+                << error.what();
         }
     }
 }
