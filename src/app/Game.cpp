@@ -10,6 +10,7 @@ void StartGame(const std::string& edition) {
     Scenes::Register("StartingScene", [=](Scene& scene) { BuildStartingScene(scene, config, languages); });
     Scenes::Register("LoadingScreen", BuildLoadingScreen);
     Scenes::Register("MainMenu", BuildMainMenu);
+    RegisterLevels(config);
     Scenes::Register("LevelUI", BuildLevelUI);
     Scenes::Register("WorldMap", BuildWorldMap);
     Scenes::Register("Intro", BuildIntro);

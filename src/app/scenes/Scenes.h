@@ -8,6 +8,8 @@ struct LanguagesConfig;
 /// The managers that last the whole run.
 void BuildStartingScene(Scene& scene, const GameConfig& config, const LanguagesConfig& languages);
 void BuildLoadingScreen(Scene& scene);
+/// One scene for each level of the edition, which reads its file whenever it is loaded.
+void RegisterLevels(const GameConfig& config);
 void BuildMainMenu(Scene& scene);
 void BuildLevelUI(Scene& scene);
 void BuildWorldMap(Scene& scene);

@@ -215,7 +215,8 @@ RaycastInteraction& ConveyorBelt(SceneObject& object, Utils::Direction direction
                                        "objects/conveyor-4"};
     Animator& animator = object.Add<Animator>();
     SceneObject& marker = object.AddChild("Marker");
-    marker.Add<SpriteRenderer>(Sprite(), kLying).unitsPerTile = 125;
+    marker.Add<SpriteRenderer>(Sprite(), kLying).unitsPerTile = 140;
+    marker.transform.SetLocalPosition({0, -0.33f});
     const auto show = [&thing, &animator, &marker, &picture = object.Get<SpriteRenderer>(), frames](float t) {
         picture.sprite = animator.GetBool("IsOn") ? frames[size_t(t * 4) % 4] : thing.DeactivatedTexture;
         marker.transform.rotation = -thing.transform.rotation;

@@ -3,7 +3,6 @@
 #include "base/Random.h"
 #include "engine/draw/Renderers.h"
 #include "engine/ui/Theme.h"
-#include "level/board/Board.h"
 #include "level/scenery/Furnish.h"
 
 namespace {
@@ -16,6 +15,37 @@ constexpr float kTuftChance = 0.3f;
 
 void AddLayer(SceneObject& tile, const char* name, Sprite sprite, Sorting sorting) {
     tile.AddChild(name).Add<SpriteRenderer>(std::move(sprite), sorting);
+}
+
+bool IsLight(Vector2Int tile) {
+    return (tile.x + tile.y) % 2 != 0;
+}
+
+std::string SidesOf(const BoardDefinition& board, Vector2Int tile, std::initializer_list<Terrain> joined) {
+    return JoinedSides(tile, [&](Vector2Int other) {
+        return board.Contains(other) && std::ranges::count(joined, board.TerrainAt(other)) > 0;
+    });
+}
+
+/// Water runs on under a jetty that it touches.
+bool ShowsWater(const BoardDefinition& board, Vector2Int tile) {
+    const Terrain terrain = board.TerrainAt(tile);
+    return IsWater(terrain) ||
+           (terrain == Terrain::Jetty && !SidesOf(board, tile, {Terrain::Water, Terrain::Deep}).empty());
+}
+
+void AddShore(SceneObject& object, const BoardDefinition& board, Vector2Int tile) {
+    const std::string sides =
+        JoinedSides(tile, [&](Vector2Int other) { return !board.Contains(other) || ShowsWater(board, other); });
+    if (sides != "-nesw") AddLayer(object, "Shore", "joined/shore" + sides, {SortingLayer::Terrain, 1});
+}
+
+/// The checker goes on over a path, so that its tiles can still be counted.
+void AddWay(SceneObject& object, Sprite picture, Vector2Int tile) {
+    AddLayer(object, "Way", std::move(picture), {SortingLayer::Terrain, 2});
+    const Color shade = IsLight(tile) ? kWhite.WithAlpha(0.1f) : ui::theme::kInk.WithAlpha(0.05f);
+    auto& checker = object.AddChild("Checker").Add<BoxRenderer>(Vector2(1), shade, Sorting{SortingLayer::Terrain, 3});
+    checker.shape = {0, 0.012f, ui::theme::kInk.WithAlpha(0.12f)};
 }
 
 void AddTuft(SceneObject& object, const Look& look, const BoardDefinition& board, Vector2Int tile) {
@@ -62,29 +92,18 @@ std::string JoinedSides(Vector2Int tile, const std::function<bool(Vector2Int)>& 
 
 void FurnishTile(SceneObject& object, const Look& look, const BoardDefinition& board, Vector2Int tile) {
     const Terrain terrain = board.TerrainAt(tile);
-    const std::string surface = terrain == Terrain::Deep ? "deep" : terrain == Terrain::Water ? "water" : "ground";
-    object.Add<SpriteRenderer>(look.Picture(surface + ((tile.x + tile.y) % 2 ? "-a" : "-b")),
-                               Sorting{SortingLayer::Terrain});
+    const std::string surface = terrain == Terrain::Deep ? "deep" : ShowsWater(board, tile) ? "water" : "ground";
+    object.Add<SpriteRenderer>(look.Picture(surface + (IsLight(tile) ? "-a" : "-b")), Sorting{SortingLayer::Terrain});
+    if (ShowsWater(board, tile)) AddShore(object, board, tile);
 
-    const auto isAlike = [&](Vector2Int other) { return board.Contains(other) && board.TerrainAt(other) == terrain; };
-    const auto isNoBank = [&](Vector2Int other) { return !board.Contains(other) || IsWater(board.TerrainAt(other)); };
-    switch (terrain) {
-        case Terrain::Ground: return AddTuft(object, look, board, tile);
-        case Terrain::Path:
-            return AddLayer(object, "Path", "joined/path" + JoinedSides(tile, isAlike), {SortingLayer::Terrain, 1});
-        case Terrain::Jetty:
-            return AddLayer(object, "Jetty", "joined/jetty" + JoinedSides(tile, isAlike), {SortingLayer::Terrain, 1});
-        case Terrain::Water:
-        case Terrain::Deep:
-            Furnish::Properties(object).isWater = true;
-            if (const std::string sides = JoinedSides(tile, isNoBank); sides != "-nesw") {
-                AddLayer(object, "Shore", "joined/shore" + sides, {SortingLayer::Terrain, 1});
-            }
-            return;
-        case Terrain::Hill:
-            Furnish::Properties(object).isHill = true;
-            return AddLayer(object, "Hill", look.Picture("joined/hill" + JoinedSides(tile, isAlike)),
-                            {SortingLayer::Hills});
+    if (terrain == Terrain::Ground) AddTuft(object, look, board, tile);
+    if (terrain == Terrain::Path) AddWay(object, "joined/path" + SidesOf(board, tile, {terrain, Terrain::Jetty}), tile);
+    if (terrain == Terrain::Jetty) AddWay(object, "joined/jetty" + SidesOf(board, tile, {terrain}), tile);
+    if (IsWater(terrain)) Furnish::Properties(object).isWater = true;
+    if (terrain == Terrain::Hill) {
+        Furnish::Properties(object).isHill = true;
+        const std::string sides = SidesOf(board, tile, {terrain});
+        AddLayer(object, "Hill", look.Picture(sides.empty() ? "hill" : "joined/hill" + sides), {SortingLayer::Hills});
     }
 }
 
@@ -97,7 +116,7 @@ void FurnishFrame(SceneObject& object, const Look& look, const BoardDefinition& 
     AddBox(object, "Rim", top, look.frame, 4).shape = outlined;
     for (int y = 0; y < board.size.y; ++y) {
         for (int x = 0; x < board.size.x; ++x) {
-            if (IsWater(board.TerrainAt({x, y}))) AddOutflows(object, look, board, {x, y});
+            if (ShowsWater(board, {x, y})) AddOutflows(object, look, board, {x, y});
         }
     }
 }

@@ -1,0 +1,81 @@
+#include <cstdio>
+#include <map>
+
+#include "base/Log.h"
+#include "base/Text.h"
+#include "level/board/Characters.h"
+#include "level/file/LevelDefinition.h"
+#include "level/program/CommandList.h"
+#include "playing/LevelRun.h"
+
+namespace {
+
+constexpr const char* kUsage = R"(usage: lumaro-try EDITION/LEVEL [options]
+
+Plays a level without a window, and says how the run ends.
+
+  --program "BEGIN; STEP 2; END"   in place of the level's own solution
+  --shot FILE.png                  a picture of the level before the run
+  --after SECONDS                  takes that picture so long into the run
+  --language NAME                  such as Polish
+)";
+
+using Options = std::map<std::string, std::string>;
+
+Options ParseOptions(int argc, char** argv) {
+    Options options = {{"--program", ""}, {"--shot", ""}, {"--after", "0"}, {"--language", ""}};
+    for (int i = 2; i < argc; i += 2) {
+        if (!options.contains(argv[i]) || i + 1 == argc) throw std::invalid_argument(kUsage);
+        options[argv[i]] = argv[i + 1];
+    }
+    return options;
+}
+
+void Report(const Outcome& outcome, const LevelDefinition& level) {
+    constexpr const char* kFacings[] = {"north", "east", "south", "west"};
+    const Vorrin& hero = *Vorrin::Find();
+    const Vector2Int tile = Board::TileOf(hero.Position());
+    std::printf("%s\n%d lines; Vorrin is in row %d, tile %d, facing %s\n", outcome.Describe().c_str(),
+                Scenes::Find<CommandList>()->markersLineCount, level.board.size.y - tile.y, tile.x + 1,
+                kFacings[int(hero.direction)]);
+}
+
+Outcome Try(const std::string& edition, const std::string& name, const Options& options) {
+    const LevelDefinition level = LevelDefinition::Load(edition, name);
+    RunningGame game({.edition = edition, .screenSize = {1280, 800}, .language = options.at("--language")});
+    game.AddPlayer();
+    game.SkipTutorials();
+    if (Scenes::BuildIndex(name) < 0)
+        throw std::runtime_error("assets/editions/" + edition + ".json does not list " + name);
+    game.OpenLevel(name);
+
+    const std::string& program = options.at("--program");
+    const float after = std::stof(options.at("--after"));
+    const auto start = [&] { LevelRun::Start(program.empty() ? level.solution : LevelRun::Split(program)); };
+    if (after > 0) {
+        start();
+        game->Run(after);
+    }
+    if (const std::string& shot = options.at("--shot"); !shot.empty()) game->SaveScreenshot(shot);
+    if (after <= 0) start();
+
+    const Outcome outcome = LevelRun::Await(game);
+    Report(outcome, level);
+    return outcome;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Log::SetSink([](Log::Level level, std::string_view line) {
+        if (level != Log::Level::Info) std::fprintf(stderr, "%s\n", std::string(line).c_str());
+    });
+    try {
+        const auto names = Text::Split(argc > 1 ? argv[1] : "", '/');
+        if (names.size() != 2) throw std::invalid_argument(kUsage);
+        return Try(names[0], names[1], ParseOptions(argc, argv)).kind == Outcome::Won ? 0 : 1;
+    } catch (const std::exception& exception) {
+        std::fprintf(stderr, "%s\n", exception.what());
+        return 2;
+    }
+}
