@@ -5,11 +5,15 @@
 #include <optional>
 #include <string>
 
+enum class RuntimePlatform { Linux, Windows, Android };
+
 /// The device that describes the machine, and takes the settings of phones and tablets. This form knows nothing.
 class HostSystem {
 public:
     virtual ~HostSystem() = default;
 
+    /// The one that the game was built for.
+    virtual RuntimePlatform Platform() const { return RuntimePlatform::Linux; }
     virtual std::string PlatformName() const { return "unknown"; }
     virtual std::string OperatingSystem() const { return "unknown"; }
     virtual std::string UniqueId() const { return "unknown"; }

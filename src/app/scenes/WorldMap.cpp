@@ -8,7 +8,10 @@
 #include "shell/config/GameConfig.h"
 #include "shell/map/ProgressViews.h"
 #include "shell/map/WorldButtons.h"
+#include "shell/menus/SettingsPanel.h"
+#include "shell/menus/TeacherTools.h"
 #include "shell/story/OutroController.h"
+#include "shell/views/LayoutHelpers.h"
 
 namespace {
 
@@ -30,6 +33,8 @@ void BuildPlayerPanel(ui::Builder controls) {
 
 void BuildStoryButtons(ui::Builder controls) {
     controls.Column("StoryButtons", [](ui::Builder& column) {
+        // Stacked, they would cover the lowest platforms.
+        if (IsEdition(Edition::TWISTEL)) column.Arranged<ui::Row>();
         column.Anchor(ui::kBottomLeft, {kMargin, kMargin}).Align(ui::Align::Stretch);
         column.Button("IntroButton", ScriptTerms::WorldMap::IntroButton, "icons/picture")
             .Tint(kCream)
@@ -41,38 +46,58 @@ void BuildStoryButtons(ui::Builder controls) {
     });
 }
 
-void BuildMenuButtons(ui::Builder controls, ui::Builder windows, WorldButtons& buttons) {
-    (void)windows;
-    controls.Column("MenuButtons", [&](ui::Builder& column) {
-        column.Anchor(ui::kTopRight, {kMargin, kMargin});
-        column.RoundButton("LogOutButton", "icons/home").OnClick(buttons, &WorldButtons::loadMainMenu);
+/// Builds anew all that depends on the player's progress. The menu buttons stay, above the map and below its popups.
+void BuildProgress(ui::Builder menu) {
+    SceneObject& menuButtons = *menu.Object().Child("MenuButtons");
+    for (SceneObject* part : menu.Object().Children()) {
+        if (part != &menuButtons) part->DestroyNow();
+    }
+
+    ui::Builder popUps = menu.Group("PopUps");
+    auto& buttons = popUps.Add<WorldButtons>();
+    if (IsEdition(Edition::TWISTEL)) {
+        BuildPlatformMap(menu, popUps);
+    } else {
+        BuildModuleMap(menu);
+        BuildModulePopUps(popUps, menu["WorldButtons"]);
+        BuildSpaceship(menu, popUps);
+        buttons.worldsContainer = popUps;
+    }
+    BuildPlayerPanel(menu);
+    BuildStoryButtons(menu);
+    menuButtons.BringToFront();
+    popUps.Object().BringToFront();
+}
+
+void BuildMenuButtons(ui::Builder menu, ui::Builder windows) {
+    ui::Builder settings = AddPlayerSettingsPanel(windows, &WorldButtons::loadMainMenu);
+    settings["Options/ExitGameButton"].Add<PlatformObjectSwitch>().EnableOn = {RuntimePlatform::Linux,
+                                                                               RuntimePlatform::Windows};
+
+    menu.Column("MenuButtons", [&](ui::Builder& column) {
+        column.Anchor(ui::kTopRight, {kMargin, kMargin}).Align(ui::Align::End);
+        column.Row("TopRow", [&](ui::Builder& row) {
+            // Another pupil's map does not open at the level that was played last.
+            AddTeacherTools(row, windows, [menu]() mutable { menu.With(BuildProgress); }).OnClick([] {
+                WorldButtons::worldNumber() = WorldButtons::taskNumber() = 0;
+            });
+            row.RoundButton("MainMenuButton", "icons/home").Opens(windows["LogOutConfirmPopup"]);
+            row.RoundButton("SettingsButton", "icons/settings").Opens(settings);
+        });
     });
 }
 
 }  // namespace
 
 void BuildWorldMap(Scene& scene) {
-    const bool hasPlatforms = IsEdition(Edition::TWISTEL);
     ui::Builder screen = ui::AddCanvas(scene).Group("MainMenu");
     ui::Builder menu = screen.Group("WorldMenu");
     ui::Builder windows = screen.Group("Windows");
-    auto& buttons = screen.Add<WorldButtons>();
+    BuildMenuButtons(menu, windows);
+    BuildProgress(menu);
 
-    if (hasPlatforms) {
-        BuildPlatformMap(menu, windows);
-    } else {
-        BuildModuleMap(menu);
-    }
-    ui::Builder controls = menu.Group("Controls");
-    if (!hasPlatforms) {
-        buttons.worldsContainer = menu.Group("PopUps");
-        BuildModulePopUps(*buttons.worldsContainer, menu["WorldButtons"]);
-        BuildSpaceship(controls, windows);
-    }
-    BuildPlayerPanel(controls);
-    BuildStoryButtons(controls);
-    BuildMenuButtons(controls, windows, buttons);
-
-    BackgroundAudio::instance()->DisableAmbience();
-    AudioManager::ChangeBackgroundAudio(hasPlatforms ? BackgroundAudio::kPlatformMap : BackgroundAudio::kMainMenu);
+    BackgroundAudio& audio = *BackgroundAudio::instance();
+    audio.DisableAmbience();
+    audio.ChangeBackgroundAudio(IsEdition(Edition::TWISTEL) ? BackgroundAudio::kPlatformMap
+                                                            : BackgroundAudio::kMainMenu);
 }

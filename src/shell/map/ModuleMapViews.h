@@ -32,7 +32,7 @@ private:
     void ShapeSegment(ui::Image& segment, int levelCount) const;
 };
 
-/// A level's button, in the grandchild's place of its module's level window.
+/// A level's button, which is a grandchild of its module's level window.
 class LevelButton : public Component {
 public:
     LevelButton(int moduleNumber, int levelNumber);

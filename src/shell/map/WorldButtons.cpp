@@ -3,7 +3,6 @@
 #include "base/Log.h"
 #include "engine/Engine.h"
 #include "shell/LoadingSceneManager.h"
-#include "shell/Utils.h"
 #include "shell/config/GameConfig.h"
 
 namespace {
@@ -26,10 +25,6 @@ int& WorldButtons::taskNumber() {
 void WorldButtons::loadMainMenu() {
     Shared<LastLevel>() = {};
     LoadingSceneManager::instance()->LoadMainMenu(0);
-}
-
-void WorldButtons::ExitGame() {
-    ApplicationUtils::Quit();
 }
 
 void WorldButtons::OnCreate() {

@@ -1,5 +1,6 @@
 #include "shell/views/LayoutHelpers.h"
 
+#include "engine/Engine.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/Renderers.h"
 #include "engine/draw/Screen.h"
@@ -43,4 +44,9 @@ void Layout3D::OnFrame() {
 
 void DisableToggle::OnPointerClick(const PointerEvent&) {
     for (const Ref<ui::ToggleGroup>& group : toggles) group->SetAllTogglesOff();
+}
+
+void PlatformObjectSwitch::OnAwake() {
+    CorvelBehaviour::OnAwake();
+    object.SetActive(std::count(EnableOn.begin(), EnableOn.end(), Device<HostSystem>().Platform()) > 0);
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/HostSystem.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphics.h"
+#include "shell/framework/CorvelBehaviour.h"
 
 /// Gives its object's aspect ratio fitter the proportions of the screen.
 class ScreenAspectRatio : public Component {
@@ -51,4 +53,13 @@ public:
 
 private:
     void OnPointerClick(const PointerEvent&) override;
+};
+
+/// Shows its object on the listed platforms, and hides it on all others.
+class PlatformObjectSwitch : public Corvel::CorvelBehaviour {
+public:
+    std::vector<RuntimePlatform> EnableOn;
+
+private:
+    void OnAwake() override;
 };

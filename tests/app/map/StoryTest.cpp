@@ -83,9 +83,7 @@ TEST(Outro, LeadsBackToTheMapWhenItEndsOrIsSkipped) {
         EXPECT_EQ(game.Leave("OutroButton"), "Outro");
         game->WaitForScene("WorldMap", 3);
         game.FinishLoading();
-        game->Tap("OutroButton");
-        game->WaitFor("SkipButton");
-        game.FinishLoading();
+        game.Leave("OutroButton");
         EXPECT_EQ(game.Leave("SkipButton"), "WorldMap");
     }
 }

@@ -3,6 +3,7 @@
 #include "MapPlayer.h"
 #include "base/Text.h"
 #include "engine/draw/Screen.h"
+#include "shell/accounts/AccountsManager.h"
 #include "shell/audio/Audio.h"
 #include "shell/map/ModuleMapViews.h"
 #include "shell/map/PlatformMapViews.h"
@@ -138,6 +139,66 @@ TEST(PlatformMap, ComesBackToTheLevelThatWasLeft) {
     ExpectLoggedError("Incorrect task number");
     game.OpenMap({2, 99});
     game->Tap("Platform m01level01");
+}
+
+TEST(WorldMap, ANewPlayerComesFromTheMenuThroughTheIntroAndLeavesAgain) {
+    for (const char* edition : {"pento", "casko", "twistel"}) {
+        SCOPED_TRACE(edition);
+        MapPlayer game({.edition = edition});
+        AccountsManager::instance()->CreateNewAccount("Ola", 0);
+        game->Tap("MainPanel/ChoosePlayerButton");
+        EXPECT_EQ(game.Leave("AccountButton_Ola/AccountButton"), "Intro");
+        game->PressKey(Key::Escape);
+        game.FinishLoading();
+        EXPECT_EQ(game->TextOf("PlayerName"), "Ola");
+        EXPECT_FALSE(game->IsShown("TeacherButton"));
+
+        game.OpenMap({1, 1});
+        if (game->IsShown("CloseButton")) game->Tap("CloseButton");
+        game->Tap("MainMenuButton");
+        EXPECT_EQ(game.Leave("LogOutConfirmPopup/MiddlePanel/YesButton"), "MainMenu");
+        EXPECT_EQ(WorldButtons::worldNumber(), 0);
+    }
+}
+
+TEST(WorldMap, TheBackKeyClosesWhatIsOpen) {
+    MapPlayer game;
+    game.AddPlayer();
+    game.OpenMap();
+    const std::vector<std::pair<const char*, const char*>> ways[] = {
+        {{"SpaceshipButton", "SpaceshipPanel"}},
+        {{"MainMenuButton", "LogOutConfirmPopup"}},
+        {{"SettingsButton", "SettingsPanel"}, {"LanguageButton", "LanguagePanel"}},
+        {{"SettingsButton", "SettingsPanel"}, {"ExitGameButton", "ExitGameConfirmPopup"}},
+    };
+    for (auto way : ways) {
+        for (const auto& [button, panel] : way) game->Tap(button);
+        for (; !way.empty(); way.pop_back()) {
+            EXPECT_TRUE(game->IsShown(way.back().second)) << way.back().second;
+            game->PressKey(Key::Escape);
+            EXPECT_FALSE(game->IsShown(way.back().second)) << way.back().second;
+        }
+    }
+}
+
+TEST(WorldMap, TheTeacherSeesEachPupilsProgress) {
+    for (const auto& [edition, locked] : {std::pair{"pento", "7KoalaWorld"}, {"twistel", "Platform m01level03"}}) {
+        SCOPED_TRACE(edition);
+        MapPlayer game({.edition = edition});
+        game.AddPlayer("Ada");
+        game.Win(1, {2});
+        game.AddTeacher();
+        game.OpenMap();
+        game->Tap("TeacherButton");
+        game->Tap("AccountButton_Ada");
+        EXPECT_EQ(game->TextOf("PlayerName"), "Ada");
+        EXPECT_TRUE(game->TextOf("StarsCounterPanel/Count").starts_with("2/"));
+        EXPECT_ANY_THROW(game->Tap(locked));
+
+        game->Tap("TeacherButton");
+        game->Tap("AccountButton_Teacher");
+        game->Tap(locked);
+    }
 }
 
 TEST(WorldMap, RepaintsLittleWhileItStandsStill) {

@@ -35,10 +35,6 @@ ui::Builder AddSparkle(ui::Builder parent, float size) {
     });
 }
 
-ui::Builder AddCloseCorner(ui::Builder popup, std::string name) {
-    return popup.RoundButton(std::move(name), "icons/close").Anchor(ui::kTopRight, {-22, -22}).Closes(popup);
-}
-
 ui::Builder AddSkipButton(ui::Builder controls) {
     return controls.Button("SkipButton", ScriptTerms::Intro::Skip, "icons/skip")
         .Tint(ui::theme::kSlate)

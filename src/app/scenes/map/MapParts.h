@@ -20,6 +20,4 @@ void BuildPlatformMap(ui::Builder menu, ui::Builder popUps);
 void AddMovingHand(ui::Builder target, Vector2 offset);
 /// A twinkling star.
 ui::Builder AddSparkle(ui::Builder parent, float size);
-/// A round button on the popup's corner that closes it.
-ui::Builder AddCloseCorner(ui::Builder popup, std::string name = "CloseButton");
 ui::Builder AddSkipButton(ui::Builder controls);

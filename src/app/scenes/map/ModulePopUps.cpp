@@ -2,6 +2,7 @@
 #include "base/Text.h"
 #include "level/blocks/BlockPanels.h"
 #include "shell/accounts/ResultsManager.h"
+#include "shell/dialogs/Dialogs.h"
 #include "shell/map/ModuleMapViews.h"
 #include "shell/views/Decorations.h"
 #include "shell/views/NumberView.h"
@@ -56,7 +57,7 @@ ui::Builder BuildGreeting(ui::Builder world, const Stop& stop) {
         popup.Label("Character", Caption::OfTerm(stop.TermOf("Character"))).FontSize(38).Bold();
         popup.Label("Message", Caption::OfTerm(stop.TermOf("Message"))).Width(kTextWidth).MinHeight(100);
         AddNextButton(popup);
-        AddCloseCorner(popup);
+        AddCloseButton(popup);
     });
 }
 
@@ -72,7 +73,7 @@ ui::Builder BuildNewBlocks(ui::Builder world, const Stop& stop) {
             row.Label("ModuleInfo", Caption::OfTerm(stop.lesson.infoTerm)).Width(660).Justify(TextAlign::Start);
         });
         AddNextButton(popup);
-        AddCloseCorner(popup);
+        AddCloseButton(popup);
     });
 }
 
@@ -107,7 +108,7 @@ ui::Builder BuildLevelWindow(ui::Builder world, const Stop& stop) {
             maps.Width(float(columns) * (156 + kGap));
             for (int level = 1; level <= stop.levelCount; ++level) BuildLevelButton(maps, stop.module, level);
         });
-        AddCloseCorner(popup);
+        AddCloseButton(popup);
     });
 }
 

@@ -4,10 +4,10 @@
 #include "base/Text.h"
 #include "shell/accounts/ResultsManager.h"
 #include "shell/config/GameConfig.h"
+#include "shell/dialogs/Dialogs.h"
 #include "shell/map/PlatformMapViews.h"
 #include "shell/map/ProgressViews.h"
 #include "shell/views/Decorations.h"
-#include "terms/Map.h"
 
 namespace {
 
@@ -134,7 +134,7 @@ ui::Builder BuildTaskPopup(ui::Builder parent) {
             row.Image("Host", "worlds/planet/host").Height(240);
         });
         controller.OpenTaskButton = popup.RoundButton("OpenTaskButton", "icons/play", kMainButton).Tint(kOrange);
-        AddCloseCorner(popup);
+        AddCloseButton(popup);
     });
 }
 

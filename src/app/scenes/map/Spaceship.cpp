@@ -1,5 +1,6 @@
 #include "app/scenes/map/MapParts.h"
 #include "shell/accounts/ResultsManager.h"
+#include "shell/dialogs/Dialogs.h"
 #include "shell/map/ProgressViews.h"
 #include "shell/views/LayoutHelpers.h"
 #include "terms/WorldMap.h"
@@ -53,7 +54,7 @@ ui::Builder BuildSpaceshipPanel(ui::Builder parent, const std::vector<Stop>& sto
                        isWhole ? ScriptTerms::WorldMap_Spaceship::Ready : ScriptTerms::WorldMap_Spaceship::Hint)
                 .Width(460);
         });
-        AddCloseCorner(popup, "SpaceshipCloseButton");
+        AddCloseButton(popup, "SpaceshipCloseButton");
     });
 }
 
