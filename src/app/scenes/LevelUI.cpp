@@ -17,11 +17,10 @@ namespace {
 
 void AddMenu(ui::Builder canvas, const PlayScreen& screen, const RunActions& actions) {
     namespace Terms = ScriptTerms::Level;
-    ui::Builder menu = BuildLevelMenu(canvas, Terms::LeaveLevel, "icons/map");
+    ui::Builder menu = BuildLevelMenu(canvas, actions, Terms::LeaveLevel);
     PauseWhileShown(menu, screen);
     ui::Builder(screen.sideBar).RoundButton("MenuButton", "icons/menu").Opens(menu);
 
-    menu["RestartButton"].OnClick(actions.restart);
     menu["SettingsButton"].Opens(AddPlayerSettingsPanel(canvas, [buttons = screen.menu] { buttons->LoadMainMenu(); }));
     auto& question = AddConfirmationDialog(canvas, "LeaveLevelConfirmPopup", Terms::LeaveLevelConfirmation,
                                            Terms::LeaveLevelConfirmationInfo, "icons/map");
@@ -34,7 +33,9 @@ void AddHelp(ui::Builder canvas, const PlayScreen& screen) {
     PauseWhileShown(BuildCompendium(canvas), screen);
     BuildCompendiumButton(sideBar);
 
-    auto& tutorial = BuildTutorialHost(canvas).Get<Tutorial>();
+    const ui::Builder host = BuildTutorialHost(canvas);
+    PauseWhileShown(host, screen);
+    auto& tutorial = host.Get<Tutorial>();
     ui::Builder mark = sideBar.RoundButton("ExclMark", "icons/exclamation").Tint(ui::theme::kYellow).Hidden();
     mark["Icon"].Add<WiggleAnimation>();
     tutorial.ExclMark = mark.OnClick(tutorial, [&tutorial] { tutorial.ShowTutorial(false); });

@@ -13,7 +13,7 @@ public:
     void ResetTimeScale();
 
     std::vector<float> TimeScales{1, 2, 3};
-    std::vector<Sprite> ButtonSprites{"icons/speed-1", "icons/speed-up", "icons/speed-3"};
+    std::vector<Sprite> ButtonSprites{"icons/speed-1", "icons/speed-2", "icons/speed-3"};
 
 private:
     void OnDisable() override { ResetTimeScale(); }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/ui/Builder.h"
+#include "level/screen/ResultWindows.h"
 
-/// Adds the hidden menu "LeaveLevelPanel". Its buttons "RestartButton", "SettingsButton" and "LeaveLevelButton" are the
-/// caller's to wire.
-ui::Builder BuildLevelMenu(ui::Builder canvas, Caption leave, Sprite leaveGlyph);
+/// Adds the hidden menu "LeaveLevelPanel". Its buttons "SettingsButton" and "LeaveLevelButton", which says `leave`, are
+/// the caller's to wire.
+ui::Builder BuildLevelMenu(ui::Builder canvas, const RunActions& actions, Caption leave);

@@ -14,33 +14,33 @@ constexpr float kCloudHeight = 90;
 constexpr float kInventoryPitch = 100;
 
 // clang-format off
-constexpr std::pair<std::string_view, const char*> kPictureByTag[] = {
-    {"ObjectX", "objects/checkpoint"},
-    {"ObjectSnail", "objects/snail"},
-    {"ObjectFeather", "objects/feather"},
-    {"ObjectGold", "objects/gold"},
-    {"ObjectLighthouse", "objects/lighthouse-on"},
-    {"ObjectBamboo", "objects/bamboo"},
-    {"TileGrit", "joined/road-ew"},
-    {"ObjectSeedling", "objects/seedling"},
-    {"ObjectScrew", "objects/screw"},
-    {"TileDraw", "joined/drawn-es"},
-    {"ObjectDiamond", "objects/diamond"},
+constexpr std::pair<std::string_view, Sprite ObjectsPanel::*> kPictureByTag[] = {
+    {"ObjectX", &ObjectsPanel::TextureForCheckpoint},
+    {"ObjectSnail", &ObjectsPanel::TextureForSnail},
+    {"ObjectFeather", &ObjectsPanel::TextureForFeather},
+    {"ObjectGold", &ObjectsPanel::TextureForGold},
+    {"ObjectLighthouse", &ObjectsPanel::TextureForLighthouse},
+    {"ObjectBamboo", &ObjectsPanel::TextureForBamboo},
+    {"TileGrit", &ObjectsPanel::TextureForRoad},
+    {"ObjectSeedling", &ObjectsPanel::TextureForPlant},
+    {"ObjectScrew", &ObjectsPanel::TextureForScrew},
+    {"TileDraw", &ObjectsPanel::TextureForDrawing},
+    {"ObjectDiamond", &ObjectsPanel::TextureForQorrDiamond},
 };
 // clang-format on
 
 /// The least widths: a long hint makes the cloud wider.
 struct Cloud {
-    const char* picture;
+    Sprite ObjectsPanel::*picture;
     float width;
     float widthWithHint;
 };
 constexpr Cloud kCloudByEntries[] = {
-    {"ui/cloud-mini", 350, 400}, {"ui/cloud-midi", 640, 700}, {"ui/cloud-maxi", 820, 820}};
+    {&ObjectsPanel::CloudMini, 350, 400}, {&ObjectsPanel::CloudMidi, 640, 700}, {&ObjectsPanel::CloudMaxi, 820, 820}};
 
-Sprite PictureOf(std::string_view tag) {
+Sprite PictureOf(const ObjectsPanel& panel, std::string_view tag) {
     for (const auto& [known, picture] : kPictureByTag) {
-        if (known == tag) return picture;
+        if (known == tag) return panel.*picture;
     }
     return {};
 }
@@ -87,7 +87,8 @@ void ObjectsPanel::setPanel(const std::vector<Ref<SceneObject>>& objects) {
             ++panel->objectTotalCount;
             panel->objectCurrentCount += done;
         } else if (counter < panels.size()) {
-            if (const Sprite picture = PictureOf(item->tag)) panels[counter]->setData(item->tag, 1, done, picture);
+            if (const Sprite picture = PictureOf(*this, item->tag))
+                panels[counter]->setData(item->tag, 1, done, picture);
             ++counter;
         } else {
             Log::Info("Not enough panels!");
@@ -102,7 +103,7 @@ void ObjectsPanel::SetCloudSizeAndEnablePanels(int counter) {
     object.SetActive(entries > 0);
     if (entries > 0 && entries <= std::ssize(kCloudByEntries)) {
         const Cloud& look = kCloudByEntries[entries - 1];
-        cloud->sprite = look.picture;
+        cloud->sprite = this->*look.picture;
         transform.sizing.min = {hasHint ? look.widthWithHint : look.width, kCloudHeight};
     }
     panels.front()->object.Parent()->SetActive(counter > 0);
@@ -162,6 +163,8 @@ void ObjectsPanel::AddInventoryItem(const SceneObject& sample, int count) {
     for (const SceneObject* part : sample.Children()) {
         if (const auto* layer = part->TryGet<SpriteRenderer>()) picture.Image("Image", layer->sprite).Fill();
     }
+    // A long thing has more room from corner to corner.
+    if (sample.Get<RaycastInteraction>().objectSize > 1) picture.Fill(-10).Object().transform.rotation = 45;
 }
 
 Template InventoryItemPrototype() {
@@ -175,7 +178,7 @@ Template InventoryItemPrototype() {
 ui::Builder BuildObjectsPanel(ui::Builder parent, Ref<SceneObject> inventory) {
     return parent.Row("ObjectsPanel", [&](ui::Builder& row) {
         auto& panel = row.Tag("ObjectsPanel").Padding({44, 8}).Spacing(36).FollowsText().Add<ObjectsPanel>();
-        panel.cloud = row.Image("Cloud", kCloudByEntries[2].picture).Fill({0, -18, 0, -24}).Floating();
+        panel.cloud = row.Image("Cloud", panel.CloudMaxi).Fill({0, -18, 0, -24}).Floating();
         panel.cloud->fit = ui::Image::Fit::Stretch;
         row.Row("Panels", [&](ui::Builder& counters) {
             counters.Spacing(40);

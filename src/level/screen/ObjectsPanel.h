@@ -46,6 +46,21 @@ public:
     Ref<SceneObject> inventoryPanel;
     Template inventoryItemPrototype;
 
+    Sprite TextureForCheckpoint = "objects/checkpoint";
+    Sprite TextureForSnail = "objects/snail";
+    Sprite TextureForFeather = "objects/feather";
+    Sprite TextureForGold = "objects/gold";
+    Sprite TextureForLighthouse = "objects/lighthouse-on";
+    Sprite TextureForBamboo = "objects/bamboo";
+    Sprite TextureForRoad = "joined/road-ew";
+    Sprite TextureForPlant = "objects/seedling";
+    Sprite TextureForScrew = "objects/screw";
+    Sprite TextureForDrawing = "joined/drawn-es";
+    Sprite TextureForQorrDiamond = "objects/diamond";
+    Sprite CloudMini = "ui/cloud-mini";
+    Sprite CloudMidi = "ui/cloud-midi";
+    Sprite CloudMaxi = "ui/cloud-maxi";
+
 private:
     void OnCreate() override { RefreshInventoryPanel(); }
     Ref<ObjectPanel> PanelCounting(const SceneObject& item) const;

@@ -14,19 +14,22 @@ using namespace ui::theme;
 
 namespace {
 
-/// Pauses while its object is shown, unless the player has paused already.
+/// Pauses its object's commander while a popup hides the board, and then leaves it as the player had it.
 class PauseHolder : public Component {
 public:
-    explicit PauseHolder(Ref<Commander> commander) : commander(std::move(commander)) {}
+    std::vector<Ref<SceneObject>> windows;
 
 private:
-    void OnEnable() override { wasPaused = std::exchange(commander->isPaused, true); }
-    void OnDisable() override {
-        if (commander) commander->isPaused = wasPaused;
+    void OnLateFrame() override {
+        const bool isCovered = std::ranges::any_of(
+            windows, [](auto& window) { return window->IsActive() && window->template FindInChildren<ui::Scrim>(); });
+        bool& isPaused = object.Get<Commander>().isPaused;
+        if (isCovered && !wasPaused) wasPaused = std::exchange(isPaused, true);
+        if (!isCovered && wasPaused) isPaused = *std::exchange(wasPaused, std::nullopt);
     }
 
-    Ref<Commander> commander;
-    bool wasPaused = false;
+    /// Nothing while the board is in sight.
+    std::optional<bool> wasPaused;
 };
 
 template <class T>
@@ -102,10 +105,11 @@ PlayScreen BuildPlayScreen(ui::Builder canvas, std::function<void()> stop) {
         .menu = panel.Add<MainMenuButtons>(),
         .look = look,
     };
+    screen.commander->object.Add<PauseHolder>();
     BuildProgramPanel(left.Panel("ProgramPanel"), screen, std::move(stop));
     return screen;
 }
 
 void PauseWhileShown(ui::Builder window, const PlayScreen& screen) {
-    window.Add<PauseHolder>(screen.commander);
+    screen.commander->object.Get<PauseHolder>().windows.push_back(window);
 }

@@ -27,5 +27,5 @@ struct PlayScreen {
 /// The panel's lower right corner is left free for the buttons that make a program.
 PlayScreen BuildPlayScreen(ui::Builder canvas, std::function<void()> stop);
 
-/// Holds the program back for as long as that window is open.
+/// Holds the program back for as long as that popup, or one below that object, is open.
 void PauseWhileShown(ui::Builder window, const PlayScreen& screen);

@@ -50,7 +50,7 @@ void BuildLoseWindow(ui::Builder resultPanel, const RunActions& actions) {
         results.loseMessage = window.Label("Message").FontSize(36).MaxWidth(860);
         window.Row("Buttons", [&](ui::Builder& row) {
             row.Padding({0, 8, 0, 0});
-            row.RoundButton("BackToMainMenu", "icons/exit").OnClick(actions.leave);
+            row.RoundButton("BackToMainMenu", actions.leaveGlyph).OnClick(actions.leave);
             results.loseRunAgainButton =
                 row.Button("ReplayProgram", ScriptTerms::Level::Replay, "icons/eye").OnClick(actions.replay);
             BuildMainButton(row, "RestartMap", ScriptTerms::Level::Restart, "icons/replay").OnClick(actions.restart);
@@ -72,7 +72,7 @@ void BuildWinWindow(ui::Builder resultPanel) {
 
         window.Row("Buttons", [&](ui::Builder& row) {
             row.Padding({0, 12, 0, 0});
-            row.RoundButton("BackToMainMenu", "icons/map").OnClick(actions.leave);
+            row.RoundButton("BackToMainMenu", actions.leaveGlyph).OnClick(actions.leave);
             row.RoundButton("ReplayProgram", "icons/eye").Tint(kBlue).OnClick(actions.replay);
             row.Button("RestartMap", ScriptTerms::Level::Restart, "icons/replay").OnClick(actions.restart);
             BuildMainButton(row, "NextMap", ScriptTerms::Level::Next, "icons/next")

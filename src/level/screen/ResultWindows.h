@@ -9,6 +9,8 @@ struct RunActions {
     /// The same, and runs the last program again.
     std::function<void()> replay;
     std::function<void()> leave;
+    /// Shows where `leave` leads.
+    Sprite leaveGlyph = "icons/map";
 };
 
 /// What the controller does for a level.

@@ -6,6 +6,7 @@
 #include "level/tutorials/CompendiumBook.h"
 #include "level/tutorials/Tutorial.h"
 #include "level/tutorials/TutorialPanels.h"
+#include "shell/dialogs/Dialogs.h"
 #include "terms/Compendium.h"
 
 using namespace ui::theme;
@@ -13,7 +14,7 @@ using namespace ui::theme;
 namespace {
 
 constexpr Color kOpenTab{0.965f, 0.882f, 0.48f};
-constexpr Vector2 kBookSize{1380, 760};
+constexpr Vector2 kBookSize{1380, 720};
 
 bool EditionLacks(BlockKind kind) {
     return GameConfigManager::instance()->GameConfig.BlocksManager.getIDListByName(NameOf(kind)).empty();
@@ -58,9 +59,13 @@ ui::Builder BuildLesson(ui::Builder page, const CompendiumBook::Lesson& lesson) 
 void BuildEntry(ui::Builder page, const CompendiumBook::Entry& entry) {
     page.Row("Entry", [&](ui::Builder& row) {
         row.Padding({8, 6}).Spacing(28).FollowsText();
-        ui::Builder blocks = row.Flow("Blocks").Width(400).Spacing(14).Align(ui::Align::Start).FollowsText();
-        for (const BlockKind kind : entry.blocks) BuildScaledBlock(blocks, kind, 0.62f);
-        row.Label("Text").Width(0).Grow().FontSize(28).MinWidth(500).Add<TextBlock>(entry.name, entry.description);
+        ui::Builder blocks = row.Flow("Blocks")
+                                 .Width(entry.blocks.size() > 1 ? 470 : 270)
+                                 .Spacing(14)
+                                 .Align(ui::Align::Start)
+                                 .FollowsText();
+        for (const BlockKind kind : entry.blocks) BuildScaledBlock(blocks, kind, 0.74f);
+        row.Label("Text").Grow().FontSize(28).Add<TextBlock>(entry.name, entry.description);
     });
 }
 
@@ -118,7 +123,7 @@ ui::Builder BuildCompendium(ui::Builder canvas) {
         for (const Edition edition : {Edition::PENTO, Edition::CASKO, Edition::TWISTEL, Edition::VEXO})
             manager.Compendiums.emplace_back(
                 window.Row("Book").Size(kBookSize.x, kBookSize.y).FollowsText().Add<Compendium>(edition));
-        window.RoundButton("BackButton", "icons/close", 76).Anchor(ui::kTopRight, {36, 22}).Closes(window);
+        AddCloseButton(window, "BackButton");
     })["Compendium"];
 }
 

@@ -8,6 +8,7 @@
 #include "level/blocks/BlockPanels.h"
 #include "level/tutorials/IllustrationView.h"
 #include "shell/accounts/PreferenceManager.h"
+#include "shell/dialogs/Dialogs.h"
 #include "terms/Tutorial.h"
 
 using namespace ui::theme;
@@ -88,7 +89,7 @@ void FurnishPanel(ui::Builder& panel, const std::string& name, const TutorialDef
         pager.pages.push_back(panel.Column(pageName, [&](ui::Builder& page) { FurnishPage(page, name, content); }));
     }
     BuildFooter(panel, pager);
-    panel.RoundButton("TutorialCloseButton", "icons/close", 76).Anchor(ui::kTopRight, {24, 22}).Closes(panel);
+    AddCloseButton(panel, "TutorialCloseButton");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "shell/config/GameConfig.h"
 #include "shell/menus/InfoPopups.h"
 #include "shell/system/DeviceGlue.h"
+#include "shell/views/MoveInputField.h"
 #include "terms/MainMenu.h"
 #include "terms/Vexo.h"
 
@@ -143,6 +144,7 @@ void NewAccountPopup::CreateNewAccount() {
 ui::Builder AddNewAccountPopup(ui::Builder canvas) {
     return canvas.Popup("NewAccountPopUp", [](ui::Builder& window) {
         auto& popup = window.Spacing(kGap).Add<NewAccountPopup>();
+        window.Add<MoveInputField>().offset = 0.2f;
         window.Title(Terms::NewPlayer);
         ui::Builder middle = window.Column("MiddlePanel").Spacing(28);
         AddNameStep(middle, popup);

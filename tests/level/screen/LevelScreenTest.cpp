@@ -49,7 +49,8 @@ TEST(LevelScreen, EveryWindowFitsAndCanBeReachedInEveryLanguage) {
             game->PressKey(Key::Escape);
             game->PressKey(Key::Escape);
 
-            RunProgram({"BEGIN", "REPEAT 2", "STEP 1", "TURN_LEFT", "TURN_RIGHT", "END_IF_REPEAT", "END"});
+            RunProgram({"BEGIN", "REPEAT 2", "STEP 1", "IF ON_THE_RIGHT OBJECT_OBSTACLE", "TURN_LEFT", "END_IF_REPEAT",
+                        "END_IF_REPEAT", "END"});
             Inspect(game, "level-running");
             game->WaitFor("LoseWindow");
             Inspect(game, "level-lost");
@@ -101,6 +102,11 @@ TEST(LevelScreen, ButtonsAndWindowsSteerTheRun) {
     game->Tap("MenuButton");
     EXPECT_TRUE(standsStill());
     game->Tap("ContinueButton");
+    game->Tap("CompendiumButton");
+    game->Tap("OpenTurnTutorial");
+    EXPECT_TRUE(standsStill());
+    game->PressKey(Key::Escape);
+    game->PressKey(Key::Escape);
     EXPECT_FALSE(standsStill());
 
     game->Tap("PauseButton");
