@@ -35,12 +35,8 @@ ui::Builder AddMainPanel(ui::Builder canvas) {
         language.Anchor(ui::kTopLeft, {kMargin, kMargin})
             .Add<FlagImageSetter>(language["Icon"].Size(96, 64).Tint(kWhite));
 
-        panel.Label("GameVersion", GameVersion::Installed().ToLabel())
-            .FontSize(kSmallText)
-            .Bold()
-            .Tint(kWhite)
-            .Outline(kInk, 4)
-            .Anchor(ui::kBottom, {0, 16});
+        ui::Builder version = panel.Pill("GameVersion").MinHeight(0).Padding({20, 2}).Anchor(ui::kBottom, {0, 24});
+        version.Label("Text", GameVersion::Installed().ToLabel()).FontSize(kSmallText).Tint(kFaintInk);
     });
 }
 
@@ -55,16 +51,17 @@ void BuildMainMenu(Scene& scene) {
     ui::Builder players = chooser.object;
     ui::Builder newPlayer = AddNewAccountPopup(canvas);
     ui::Builder settings = AddSettingsPanel(canvas, {}, "BackButton");
+    ui::Builder languages = AddLanguagePanel(canvas);
     ui::Builder about = AddAboutGamePopup(canvas);
     AddDebugPopup(canvas);
 
     main["ChoosePlayerButton"].Opens(players);
     players["ChoosePlayerPanel/NewPlayerButton"].Opens(newPlayer);
     main["Buttons/SettingsButton"].Opens(settings);
-    main["LanguageButton"].Opens(settings).Opens(settings["LanguagePanel"]);
+    main["LanguageButton"].Opens(languages);
     main["Buttons/AboutButton"].Opens(about);
     main["ExitButton"].Opens(AddExitGameConfirmPopup(canvas).object);
-    for (ui::Builder panel : {players, ui::Builder(chooser.DeleteAccountConfirmPopUp->object), settings, about}) {
+    for (ui::Builder panel : {players, ui::Builder(chooser.DeleteAccountConfirmPopUp->object), settings, languages, about}) {
         panel.Add<HidesMainPanel>(main);
     }
 

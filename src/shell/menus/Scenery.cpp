@@ -49,14 +49,9 @@ void AddMenuScenery(ui::Builder canvas) {
     const Edition edition = CurrentEdition();
     canvas.Group("Scenery", [&](ui::Builder& scenery) {
         scenery.Backdrop(EditionBackdrop());
-        ui::Builder ship = scenery.Group("Ship").Size(0).Anchor(ui::kRight, {190, 130});
-        Levitating(ship, {6, 16}, 4).Image("Body", "ship/whole").Height(260);
-        ship.Object().transform.rotation = 14;
-
-        scenery.Image("Place", WorldPicture(edition, "place")).Height(330).Anchor(ui::kBottomRight, {20, 110});
-        Levitating(scenery.Image("Host", WorldPicture(edition, "host")).Height(230), {0, 4}, 2.6f)
-            .Anchor(ui::kBottomRight, {190, 30});
-        scenery.Image("Shadow", "characters/shadow").Width(220).Anchor(ui::kBottomLeft, {90, 36});
-        AddWavingHero(scenery, 400).Anchor(ui::kBottomLeft, {40, 50});
+        Levitating(scenery.Image("Ship", "ship/whole"), {8, 16}, 4).Height(240).Anchor(ui::kLeft, {120, 190});
+        Levitating(scenery.Image("Host", WorldPicture(edition, "host")), {0, 4}, 2.6f).Height(220).Anchor(ui::kBottomLeft, {180, 24});
+        scenery.Image("Shadow", "characters/shadow").Width(200).Anchor(ui::kBottomRight, {110, 26});
+        AddWavingHero(scenery, 380).Anchor(ui::kBottomRight, {24, 44});
     });
 }

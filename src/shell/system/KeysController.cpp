@@ -18,7 +18,7 @@ const BackButtons kBackButtons[] = {
      {"NewVersionWindow/Buttons/LaterButton", "DebugPopup/CloseButton", "ExitGameConfirmPopup/MiddlePanel/NoButton",
       "RemoveAccountPopUp/MiddlePanel/NoButton", "NewAccountPopUp/MiddlePanel/ButtonPanel/CancelButton",
       "MainPanel/ExitButton", "AboutGame/BackButton", "ChooseCameraPanel/BackButton", "ChooseAccountPanel/BackButton",
-      "SettingsPanel/LanguagePanel/CloseButton", "SettingsPanel/BackButton"}},
+      "SettingsPanel/LanguagePanel/CloseButton", "Canvas/LanguagePanel/CloseButton", "SettingsPanel/BackButton"}},
     {"World",
      {"TutorialBottomButtons/PrevButton", "TutorialCloseButton", "AccountsNamePanel/CloseButton",
       "SpaceshipPanel/SpaceshipCloseButton", "Compendium/BackButton", "ButtonsPositionChoosePanel/BackButton",
