@@ -49,7 +49,8 @@ struct Recorder : HostSystem, WindowsSystem, AndroidSystem, Network {
     bool IsReachable() override { return true; }
     std::unique_ptr<HttpExchange> Send(const HttpRequest& request) override {
         requests.push_back(request.url);
-        return std::make_unique<HttpExchange>(HttpResponse{pages.contains(request.url) ? 200 : 404, pages[request.url]});
+        return std::make_unique<HttpExchange>(
+            HttpResponse{pages.contains(request.url) ? 200 : 404, pages[request.url]});
     }
 
     Calls calls;
@@ -73,9 +74,9 @@ struct Devices : testing::Test {
 };
 
 TEST_F(Devices, StartingPreparesTheDeviceAndAsksNoServer) {
-    for (const auto& [size, megabytes, isHalved] : {std::tuple(Vector2Int(800, 1280), 2048, true),
-                                                    std::tuple(Vector2Int(1080, 1920), 2048, false),
-                                                    std::tuple(Vector2Int(1080, 1920), 1024, true)}) {
+    for (const auto& [size, megabytes, isHalved] :
+         {std::tuple(Vector2Int(800, 1280), 2048, true), std::tuple(Vector2Int(1080, 1920), 2048, false),
+          std::tuple(Vector2Int(1080, 1920), 1024, true)}) {
         system->megabytes = megabytes;
         const RunningGame game(On(size));
         Calls expected{"awake", "CreateOBBFolder"};

@@ -29,7 +29,8 @@ void MakePlayer(RunningGame& game, const std::string& name, int startingModule =
 
 std::vector<std::string> ListedPlayers(RunningGame& game) {
     std::vector<std::string> names;
-    for (const SceneObject* row : game->Find("ChoosePlayerPanel/AccountsPanel/Viewport/AccountsListContent").Children()) {
+    for (const SceneObject* row :
+         game->Find("ChoosePlayerPanel/AccountsPanel/Viewport/AccountsListContent").Children()) {
         names.push_back(game->TextOf(row->name + "/AccountButton"));
     }
     return names;
@@ -204,7 +205,8 @@ struct EachLook : testing::TestWithParam<Look> {};
 INSTANTIATE_TEST_SUITE_P(MainMenu, EachLook,
                          testing::Values(Look{"pento", "English", {1024, 768}}, Look{"pento", "Polish", {1024, 768}},
                                          Look{"pento", "Arabic (U.A.E.)", {1024, 768}},
-                                         Look{"twistel", "English", {1920, 1080}}, Look{"casko", "Polish", {1920, 1080}},
+                                         Look{"twistel", "English", {1920, 1080}},
+                                         Look{"casko", "Polish", {1920, 1080}},
                                          Look{"casko", "Arabic (U.A.E.)", {1920, 1080}}));
 
 TEST_P(EachLook, EveryPanelFits) {
@@ -231,7 +233,8 @@ TEST_P(EachLook, EveryPanelFits) {
     back();
     visit("ChoosePlayerButton", "no-players");
     game.AddTeacher();
-    for (const char* name : {"Ada", "Łucja", "Даша", "ليلى", "Ben", "Omar", "WWWWWWWWWWWWWWWWWWWW"}) game.AddPlayer(name);
+    for (const char* name : {"Ada", "Łucja", "Даша", "ليلى", "Ben", "Omar", "WWWWWWWWWWWWWWWWWWWW"})
+        game.AddPlayer(name);
     look("players");
     BeginNewPlayer(game, "Ada");
     visit("HelpButton", "name");

@@ -41,7 +41,9 @@ std::string OpenSsl(const char* direction, Cipher cipher, const std::string& inp
 }
 
 std::string ListOf(const std::string& name, const std::string& file) {
-    return Text::Format(R"(<AccountManager><Accounts><Account accountName="{0}" accountFile="{1}"/></Accounts></AccountManager>)", name, file);
+    return Text::Format(
+        R"(<AccountManager><Accounts><Account accountName="{0}" accountFile="{1}"/></Accounts></AccountManager>)", name,
+        file);
 }
 
 struct PlayerFiles : testing::Test {
@@ -81,16 +83,18 @@ TEST_F(PlayerFiles, OpenSslReadsWhatWeWriteAndWeReadWhatItWrites) {
     const std::string list = OpenSsl("-d", kListCipher, Contents()["accounts.xml"]);
     const std::string data = OpenSsl("-d", kPlayerCipher, Contents()["Łucja.xml"]);
     EXPECT_TRUE(Text::Contains(list, R"(<Account accountName="Łucja" accountFile="Łucja.xml")")) << list;
-    for (const char* piece : {"<key>VideoTutorial</key>\n      <value>0</value>", "<TeacherAccount>false</TeacherAccount>",
-                              R"(<ModuleResult moduleNumber="1" levelCount="8" moduleCompleted="true" starCount="0">)",
-                              R"(<LevelResult sceneIndex="4" levelName="m01level02" date=")",
-                              R"(markersCount="4" markersLineCount="3" starCount="2")"}) {
+    for (const char* piece :
+         {"<key>VideoTutorial</key>\n      <value>0</value>", "<TeacherAccount>false</TeacherAccount>",
+          R"(<ModuleResult moduleNumber="1" levelCount="8" moduleCompleted="true" starCount="0">)",
+          R"(<LevelResult sceneIndex="4" levelName="m01level02" date=")",
+          R"(markersCount="4" markersLineCount="3" starCount="2")"}) {
         EXPECT_TRUE(Text::Contains(data, piece)) << piece;
     }
 
     for (const bool encrypts : {true, false}) {
         game.Restart([&] {
-            Files::Write(game.PathOf("accounts.xml"), encrypts ? OpenSsl("-e", kListCipher, list) : "\xEF\xBB\xBF" + list);
+            Files::Write(game.PathOf("accounts.xml"),
+                         encrypts ? OpenSsl("-e", kListCipher, list) : "\xEF\xBB\xBF" + list);
             Files::Write(game.PathOf("Łucja.xml"), encrypts ? OpenSsl("-e", kPlayerCipher, data) : data);
         });
         game.ChoosePlayer("Łucja");
@@ -149,7 +153,8 @@ TEST_F(PlayerFiles, ChoosingAPlayerWithABadFileSaysSoAndChangesNothing) {
 
 TEST_F(PlayerFiles, AListCannotLeadToAnotherFile) {
     ExpectLoggedError("is not a player's file");
-    for (const std::string& file : {std::string("../victim.xml"), home.Path("data/../victim.xml"), std::string("Quests.xml")}) {
+    for (const std::string& file :
+         {std::string("../victim.xml"), home.Path("data/../victim.xml"), std::string("Quests.xml")}) {
         const std::string victim = file.starts_with('/') ? file : game.PathOf(file);
         game.Restart([&] {
             Files::Write(game.PathOf("accounts.xml"), ListOf("Eve", file));

@@ -117,7 +117,11 @@ TEST(Progress, ATutorialsToggleIsStoredUnderTheTutorialsNameWhenItCloses) {
     game.AddPlayer("Ada");
     game->Show([](Scene& scene) {
         ui::Builder canvas = ui::AddCanvas(scene);
-        canvas.Group("JumpTutorial").Group("Scene1").Group("Layout").Toggle("Toggle", "Never again").Add<ToggleSavePref>();
+        canvas.Group("JumpTutorial")
+            .Group("Scene1")
+            .Group("Layout")
+            .Toggle("Toggle", "Never again")
+            .Add<ToggleSavePref>();
     });
     game->Tap("Toggle");
     game->Find("JumpTutorial").SetActive(false);

@@ -27,7 +27,7 @@ ui::Builder AddMainPanel(ui::Builder canvas) {
         panel.Row("Buttons", [](ui::Builder& row) {
             row.At(0, -240).Spacing(28).FollowsText();
             row.Button("SettingsButton", Terms::Settings, "icons/settings");
-            row.Button("AboutButton", ScriptTerms::MainMenu_AboutGame::Title, "icons/info").Tint(kPurple);
+            row.Button("AboutButton", ScriptTerms::MainMenu_AboutGame::Title, "icons/info").Tint(kGreen);
         });
 
         panel.RoundButton("ExitButton", "icons/power").Anchor(ui::kTopRight, {kMargin, kMargin});
@@ -61,7 +61,8 @@ void BuildMainMenu(Scene& scene) {
     main["LanguageButton"].Opens(languages);
     main["Buttons/AboutButton"].Opens(about);
     main["ExitButton"].Opens(AddExitGameConfirmPopup(canvas).object);
-    for (ui::Builder panel : {players, ui::Builder(chooser.DeleteAccountConfirmPopUp->object), settings, languages, about}) {
+    for (ui::Builder panel :
+         {players, ui::Builder(chooser.DeleteAccountConfirmPopUp->object), settings, languages, about}) {
         panel.Add<HidesMainPanel>(main);
     }
 

@@ -65,7 +65,7 @@ void FontSizeOnLocalize::OnRefresh() {
 ui::Builder AddLanguagePanel(ui::Builder parent) {
     return parent.Popup("LanguagePanel", [](ui::Builder& popup) {
         // Its parent may be a smaller popup.
-        popup.Width(880).Get<ui::ShrinkToFit>().DestroyComponent();
+        popup.Width(880).MinHeight(540).Get<ui::ShrinkToFit>().DestroyComponent();
         auto& controller = popup.Add<LanguagePanelController>();
         popup.Title(ScriptTerms::MainMenu::ChooseLanguage);
         popup

@@ -120,11 +120,15 @@ void NewAccountPopup::CheckNewAccountName() {
 }
 
 void NewAccountPopup::ConfirmName() {
+    ShowStep(2);
+    SkipStep2IfCreatingTeacherAccount();
+}
+
+void NewAccountPopup::SkipStep2IfCreatingTeacherAccount() {
     const std::string text = input->GetText();
     if (!Step2 || FindCommand(text) || AccountsManager::CheckIfStringEqualsToTeacherNameInAnyLanguage(text)) {
-        return CreateNewAccount();
+        CreateNewAccount();
     }
-    ShowStep(2);
 }
 
 void NewAccountPopup::ChooseStartingModule(int index) {

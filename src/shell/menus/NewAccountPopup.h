@@ -8,8 +8,9 @@
 class NewAccountPopup : public Component {
 public:
     void CheckNewAccountName();
-    /// The teacher, a command and an edition without `Step2` go straight to `CreateNewAccount`.
     void ConfirmName();
+    /// A command, and an edition without `Step2`, skip it too.
+    void SkipStep2IfCreatingTeacherAccount();
     void ChooseStartingModule(int index);
     void CreateNewAccount();
 

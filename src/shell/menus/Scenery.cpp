@@ -14,7 +14,7 @@ struct Dress {
 
 /// In the order of the editions.
 constexpr Dress kDresses[] = {
-    {"meadow", "Pento", kGreen}, {"coast", "Casko", kBlue}, {"planet", "Twistel", kPurple}, {"lagoon", "Vexo", kRed}};
+    {"meadow", "Pento", kGreen}, {"coast", "Casko", kBlue}, {"planet", "Twistel", kYellow}, {"lagoon", "Vexo", kRed}};
 
 Sprite WorldPicture(Edition edition, const std::string& name) {
     return "worlds/" + std::string(kDresses[int(edition)].world) + "/" + name;
@@ -50,7 +50,9 @@ void AddMenuScenery(ui::Builder canvas) {
     canvas.Group("Scenery", [&](ui::Builder& scenery) {
         scenery.Backdrop(EditionBackdrop());
         Levitating(scenery.Image("Ship", "ship/whole"), {8, 16}, 4).Height(240).Anchor(ui::kLeft, {120, 190});
-        Levitating(scenery.Image("Host", WorldPicture(edition, "host")), {0, 4}, 2.6f).Height(220).Anchor(ui::kBottomLeft, {180, 24});
+        Levitating(scenery.Image("Host", WorldPicture(edition, "host")), {0, 4}, 2.6f)
+            .Height(190)
+            .Anchor(ui::kBottomRight, {350, 16});
         scenery.Image("Shadow", "characters/shadow").Width(200).Anchor(ui::kBottomRight, {110, 26});
         AddWavingHero(scenery, 380).Anchor(ui::kBottomRight, {24, 44});
     });
