@@ -30,6 +30,10 @@ QFont FontOf(const TextStyle& style, float size, bool bold) {
     return font;
 }
 
+bool IsGlyph(const Sprite& picture) {
+    return picture.Name().starts_with("icons/") || picture.Name().starts_with("blocks/");
+}
+
 Vector2 PictureSize(const TextRun& run) {
     const Vector2 size = run.picture.Size();
     return size.y > 0 ? size * (run.size * kPictureHeight / size.y) : Vector2();
@@ -191,7 +195,7 @@ void QtTextLayout::PaintPictures(QPainter& painter, const Paragraph& paragraph, 
 
         const Vector2 centre(placeholder.front().boundingRect().center().x(),
                              line.y() + line.ascent() - span.run.size * kBaselineDrop * kFineness);
-        const Color tint = span.run.color.value_or(span.run.picture.Name().starts_with("icons/") ? color : kWhite);
+        const Color tint = span.run.color.value_or(IsGlyph(span.run.picture) ? color : kWhite);
         const QSize pixels(qCeil(extent.x * pictureScale.x), qCeil(extent.y * pictureScale.y));
         painter.drawImage(ToQt(Rect::Around(centre, extent * kFineness)),
                           pictures.Get({span.run.picture}, pixels, tint));

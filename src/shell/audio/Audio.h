@@ -15,6 +15,7 @@ public:
     void PlayMoveGrass() { Play(*footsteps, moveGrass); }
     void PlayResultWin() { Play(*feedback, resultWin); }
     void PlayResultLose() { Play(*feedback, resultLose); }
+    void PlayBlockSnap() { Play(*effects, blockSnap); }
     void setSoundEffectsOn(bool value);
 
     std::string buttonPop = "effects/button-pop.wav";
@@ -25,6 +26,7 @@ public:
     std::string moveGrass = "effects/move-grass.wav";
     std::string resultWin = "effects/result-win.wav";
     std::string resultLose = "effects/result-lose.wav";
+    std::string blockSnap = "effects/block-snap.wav";
     float volumeNormal = 1;
     float volumeArabic = 0.25f;
 

@@ -1,0 +1,237 @@
+#include "capture/blocks/BlockEditorController.h"
+
+#include "capture/blocks/DragController.h"
+#include "capture/blocks/EditorBlockFactory.h"
+#include "capture/blocks/ErrorPopups.h"
+#include "engine/ui/Controls.h"
+#include "level/orders/Commander.h"
+#include "level/program/Translator.h"
+#include "quest/model/Quest.h"
+#include "quest/model/storage/XMLFileQuestRepository.h"
+#include "shell/LoadingSceneManager.h"
+#include "shell/ServiceContainer.h"
+#include "shell/config/GameConfig.h"
+#include "shell/dialogs/MessageBox.h"
+#include "terms/BlockEditor.h"
+
+namespace {
+
+using CodeTree = BlockEditorController::CodeTree;
+
+/// Where the first stored stack is laid, and the room between stacks.
+constexpr Vector2 kFirstStack{-5, 4.5f};
+constexpr float kStackGap = 1.2f;
+
+/// Another try at a level loads its scene anew. The blocks wait here meanwhile, until the player goes elsewhere.
+struct Draft : Tracked {
+    Draft() {
+        Scenes::ActiveChanged().Add(*this, [this](const std::string&, const std::string& next) {
+            const bool isOnTheWay = next == LoadingSceneManager::LOADING_SCENE_NAME || next == LoadingSceneManager::LEVEL_UI_SCENE_NAME;
+            if (!isOnTheWay && next != level) rows.clear();
+        });
+    }
+
+    std::string level;
+    MarkerProgram rows;
+};
+
+BlockKind FirstKindOf(const CodeTree& tree) {
+    return tree.front().front()->Kind();
+}
+
+BlockKind FunctionNameOf(const CodeTree& tree) {
+    return tree.front().at(1)->Kind();
+}
+
+bool Calls(const CodeTree& caller, const CodeTree& function) {
+    return &caller != &function && std::ranges::any_of(caller, [&](const auto& row) {
+               return row.size() > 1 && row[0]->Kind() == BlockKind::CALL_FUNCTION && row[1]->Kind() == FunctionNameOf(function);
+           });
+}
+
+/// From the newest to the oldest, except that the compiler must meet a function before any that calls it.
+std::vector<const CodeTree*> FunctionsInCompileOrder(const std::vector<CodeTree>& trees) {
+    std::vector<const CodeTree*> waiting;
+    for (const CodeTree& tree : trees) {
+        if (FirstKindOf(tree) == BlockKind::DEFINE_FUNCTION && tree.front().size() > 1) waiting.insert(waiting.begin(), &tree);
+    }
+    for (auto next = waiting.begin(); next != waiting.end(); ++next) {
+        const auto ready = std::find_if(next, waiting.end(), [&](const CodeTree* tree) {
+            return std::none_of(next, waiting.end(), [&](const CodeTree* other) { return Calls(*tree, *other); });
+        });
+        if (ready != waiting.end()) std::rotate(next, ready, ready + 1);
+    }
+    return waiting;
+}
+
+std::optional<BlockKind> KindOf(int id) {
+    const auto text = CommandList::getMarkerStringById(id);
+    const auto* config = text ? GameConfigManager::instance()->BlockConfig.FindByTranslatorName(*text) : nullptr;
+    if (config && config->block != BlockKind::NONE) return config->block;
+    Log::Warning(Text::Format("No block has the stored id {0}", id));
+    return std::nullopt;
+}
+
+}  // namespace
+
+void BlockEditorController::OnAwake() {
+    Singleton::OnAwake();
+    if (const auto holder = Scenes::FindWithTag("CommandList")) _commandList = holder->TryGet<CommandList>();
+    _commander = Commander::Find();
+}
+
+void BlockEditorController::OnEnable() {
+    StartRoutine(RestoreCode());
+}
+
+/// Compiles at every opening, since the camera may have given the translator another program meanwhile. Nothing is
+/// stored: what could not be rebuilt stays in the quest until the player changes something.
+Routine BlockEditorController::RestoreCode() {
+    canExecute = false;
+    co_yield NextFrame();
+    if (!std::exchange(isRestored, true)) {
+        const auto& quest = LoadingSceneManager::currentQuest;
+        ReconstructCodeBlocks(quest ? quest->GetCodeBlocks().value_or(MarkerProgram()) : Shared<Draft>().rows);
+        co_yield NextFrame();
+    }
+    CompileCode();
+}
+
+void BlockEditorController::ReconstructCodeBlocks(const MarkerProgram& rows) {
+    if (rows.empty()) return;
+    Log::Info("Reconstructing code blocks");
+    float rightmost = kFirstStack.x - kStackGap;
+    Block3D* rowStart = nullptr;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        Block3D* previous = nullptr;
+        for (size_t j = 0; j < rows[i].size(); ++j) {
+            const std::optional<BlockKind> kind = KindOf(rows[i][j]);
+            if (!kind) continue;
+            Log::Info(Text::Format("Line: {0}:{1} - {2}", i, j, NameOf(*kind)));
+
+            Block3D& block = EditorBlockFactory::NewBlock(*kind, {rightmost + kStackGap, kFirstStack.y, 0});
+            const Ref<BlockSlot> slot = previous ? previous->RightSlot : rowStart ? rowStart->DownSlot : nullptr;
+            if (slot && slot->object.IsActive() && block.ValidateDrop(*slot)) {
+                block.transform.SetPosition(slot->Snap().transform.Position());
+                block.StartRoutine(block.DropInSlot(slot));
+            } else {
+                block.transform.localPosition.x -= block.BlockSetupController->Body().min.x;
+                block.StartRoutine(block.EmptyDrop());
+            }
+            rightmost = std::max(rightmost, block.transform.Position().x + block.BlockSetupController->Body().max.x);
+            if (!previous) rowStart = &block;
+            previous = &block;
+        }
+    }
+}
+
+void BlockEditorController::RefreshCode() {
+    if (const std::optional<CodeTree> code = CompileCode()) Store(ConvertToCode(*code).second);
+}
+
+CodeTree BlockEditorController::ConstructCodeTree(Block3D& root) {
+    CodeTree tree;
+    for (Block3D* rowStart = &root; rowStart; rowStart = rowStart->BotConnection.Get()) {
+        auto& row = tree.emplace_back();
+        for (Block3D* block = rowStart; block; block = block->RightConnection.Get()) row.push_back(block);
+    }
+    return tree;
+}
+
+std::optional<CodeTree> BlockEditorController::CompileCode() {
+    canExecute = false;
+    const Ref<Translator> translator = Translator::instance();
+    if (!_commandList || !translator) return std::nullopt;
+
+    std::vector<CodeTree> trees;
+    for (const Ref<Block3D>& root : DragController::instance()->Roots) {
+        if (root) trees.push_back(ConstructCodeTree(*root));
+    }
+    CodeTree _mainCode = DefineFunctions(trees);
+    std::erase_if(trees, [](const CodeTree& tree) { return FirstKindOf(tree) != BlockKind::BEGIN; });
+    if (trees.size() != 1) return std::nullopt;
+
+    auto [texts, ids] = ConvertToCode(trees.front());
+    translator->Program = std::move(ids);
+    canExecute = translator->Parse();
+    _mainCode.insert(_mainCode.end(), trees.front().begin(), trees.front().end());
+    if (canExecute) {
+        _commandList->setMarkersAndCount(std::move(texts));
+        Log::Info("Compiled successfully");
+    }
+    CompilationSuccess.Raise();
+    if (!canExecute) ReportErrors(_mainCode);
+    return _mainCode;
+}
+
+CodeTree BlockEditorController::DefineFunctions(const std::vector<CodeTree>& trees) {
+    Translator& translator = *Translator::instance();
+    for (const char* name : {"A", "B", "C"}) {
+        if (translator.isFunctionDefined(name)) translator.removeFunction(name);
+    }
+    CodeTree defined;
+    for (const CodeTree* tree : FunctionsInCompileOrder(trees)) {
+        const std::string& name = tree->front()[1]->BlockSetupController->TranslatorName();
+        // The rows must match the compiler's, which takes neither a second body nor another name.
+        if (translator.isFunctionDefined(name)) continue;
+        translator.addFunction(name, ConvertToCode(*tree).second);
+        if (!translator.isFunctionDefined(name)) continue;
+        defined.insert(defined.end(), tree->begin(), tree->end());
+        Log::Info("Function " + name + " added.");
+    }
+    return defined;
+}
+
+void BlockEditorController::ReportErrors(const CodeTree& code) {
+    Log::Info("Compilation failed");
+    const BlocksGrammarTranslator::ErrorList errors = Translator::instance()->getMessageErrors();
+    for (const auto& [key, message] : errors) {
+        Log::Info(Text::Format("{0} - {1}", key, message));
+        if (key >= std::ssize(code)) {
+            Log::Warning(Text::Format("The error key {0} lies beyond the rows", key));
+        } else if (key >= 0) {
+            code[size_t(key)].front()->ErrorCanvas->ShowError(message);
+        }
+    }
+    CompilationFail.Raise(errors);
+}
+
+void BlockEditorController::Store(const MarkerProgram& rows) {
+    const auto& quest = LoadingSceneManager::currentQuest;
+    if (!quest) {
+        Shared<Draft>().level = Scenes::Active().name;
+        Shared<Draft>().rows = rows;
+        return;
+    }
+    if (quest->GetCodeBlocks() == rows) return;
+    quest->SetCodeBlocks(rows);
+    // A quest that has never been saved has no name to be saved under.
+    if (quest->name.empty() || !ServiceContainer::instance()) return;
+    TryOrShowError(ScriptTerms::BlockEditor::SaveFailed, [&] { ServiceContainer::instance()->GetQuestRepository().Save(*quest); });
+}
+
+std::pair<CommandList::TextRows, MarkerProgram> BlockEditorController::ConvertToCode(const CodeTree& tree) {
+    CommandList::TextRows texts(tree.size());
+    MarkerProgram ids(tree.size());
+    for (size_t row = 0; row < tree.size(); ++row) {
+        for (const Block3D* block : tree[row]) {
+            texts[row].push_back(block->BlockSetupController->TranslatorName());
+            ids[row].push_back(CommandList::getMarkerIdByString(texts[row].back()));
+        }
+    }
+    return {texts, ids};
+}
+
+void BlockEditorController::ExecuteProgram() {
+    // A block may have been dropped after the run button was pressed.
+    if (_commander && CompileCode() && canExecute) _commander->StartExecutingProgram();
+}
+
+void ExecuteBlueprintButton::FixedAwake() {
+    _button = object.Get<ui::Button>();
+    _button->interactable = false;
+}
+
+void ExecuteBlueprintButton::OnLateFrame() {
+    _button->interactable = BlockEditorController::instance()->CanExecute();
+}
