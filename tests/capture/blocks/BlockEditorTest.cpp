@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+
+#include "capture/blocks/BlockEditorController.h"
+#include "capture/blocks/DragController.h"
+#include "capture/blocks/ErrorPopups.h"
+#include "engine/draw/Screen.h"
+#include "language/catalogue/ProgramFromNames.h"
+#include "level/program/Translator.h"
+#include "playing/BlockTable.h"
+#include "playing/RunningGame.h"
+#include "quest/model/Quest.h"
+#include "shell/LoadingSceneManager.h"
+#include "shell/accounts/ResultsManager.h"
+#include "support/LogWatch.h"
+
+namespace {
+
+using Rows = std::vector<std::string>;
+
+RunningGame& InFirstLevel(RunningGame& game) {
+    game.AddPlayer();
+    game.SkipTutorials();
+    game.OpenLevel("m01level01");
+    return game;
+}
+
+MarkerProgram Ids(const Rows& rows) {
+    return ProgramFromNames(*Translator::instance()->blocksManager, rows);
+}
+
+int StarsOfTheRun(GameDriver& game) {
+    game.WaitFor("WinWindow");
+    return ResultsManager::instance()->GetStarCountForLevel("m01level01");
+}
+
+/// The blocks beside which an error's badge is shown.
+std::vector<Ref<Block3D>> FlaggedBlocks(const BlockTable& table) {
+    std::vector<Ref<Block3D>> flagged;
+    for (const ErrorPopup* popup : Scenes::FindAll<ErrorPopup>()) {
+        for (Block3D* block : Scenes::FindAll<Block3D>()) {
+            const Vector2 spot = table.ToScreen(block->ErrorCanvas->transform.Position());
+            if (glm::distance(spot, Vector2(popup->transform.Position())) < 1) flagged.emplace_back(block);
+        }
+    }
+    return flagged;
+}
+
+void ExpectSoundLinks() {
+    const auto& roots = DragController::instance()->Roots;
+    for (Block3D* block : Scenes::FindAll<Block3D>()) {
+        ASSERT_TRUE(!block->BotConnection || block->BotConnection->TopConnection == block);
+        ASSERT_TRUE(!block->TopConnection || block->TopConnection->BotConnection == block);
+        ASSERT_TRUE(!block->RightConnection || block->RightConnection->LeftConnection == block);
+        ASSERT_TRUE(!block->LeftConnection || block->LeftConnection->RightConnection == block);
+        ASSERT_EQ(block->DownSlot->object.IsActive(), block->CanJoinBot && !block->BotConnection);
+        ASSERT_EQ(block->RightSlot->object.IsActive(), block->CanJoinRight && !block->RightConnection);
+        const auto holders = bool(block->TopConnection) + bool(block->LeftConnection) + std::count(roots.begin(), roots.end(), block);
+        ASSERT_EQ(holders, 1);
+    }
+}
+
+/// With the mouse and with fingers.
+class BlockEditor : public testing::TestWithParam<bool> {
+protected:
+    BlockEditor() { game->usesTouch = GetParam(); }
+
+    RunningGame game;
+    BlockTable table{*InFirstLevel(game)};
+};
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(, BlockEditor, testing::Bool(), [](const auto& run) { return run.param ? "Touch" : "Mouse"; });
+
+TEST_P(BlockEditor, ANewPlayerIsLedThroughTheFirstProgramToThreeStars) {
+    EXPECT_TRUE(game->IsShown("Steps/Open"));
+    EXPECT_FALSE(table.CanRun());
+    table.Build({"BEGIN", "STEP 2", "END"});
+    EXPECT_TRUE(game->IsShown("Steps/Join"));
+    table.Run();
+    EXPECT_EQ(StarsOfTheRun(*game), 3);
+
+    game.Restart();
+    game.ChoosePlayer("Ada");
+    game.OpenLevel("m01level01");
+    BlockTable again(*game);
+    EXPECT_EQ(game->Find("Tutorial/Steps").Subtree().size(), 1u);
+    EXPECT_TRUE(Scenes::FindAll<Block3D>().empty());
+}
+
+TEST_P(BlockEditor, FunctionsLoopsAndVariablesRunAndTheirErrorsSitOnTheirRows) {
+    for (int notch = 0; notch < 3; ++notch) game->Wheel({500, 400}, {0, -1});
+    game->Run(1);
+    // The newer function calls the older one, which the compiler must meet first.
+    table.Build({"DEFINE_FUNCTION FUNCTION_A", "STEP 1", "END_FUNCTION"}, {3, 1});
+    table.Build({"DEFINE_FUNCTION FUNCTION_B", "CALL_FUNCTION FUNCTION_A", "END_FUNCTION"}, {3, -3});
+    const auto rows = table.Build({"BEGIN", "VARIABLE VARIABLE_X EQUALS 2", "REPEAT 1", "REPEAT VARIABLE_Y", "IF IN_FRONT OBJECT_HILL", "ELSE",
+                                   "CALL_FUNCTION FUNCTION_B", "END_IF_REPEAT", "END_IF_REPEAT", "END_IF_REPEAT", "END"},
+                                  {-7, 7});
+    EXPECT_FALSE(table.CanRun());
+    EXPECT_EQ(FlaggedBlocks(table), std::vector{rows[3]});
+    game->Tap("Errors/ErrorPopup");
+    EXPECT_FALSE(game->TextOf("Bubble").empty());
+    game->Screenshot("block-editor-error");
+
+    table.Delete(*rows[3]->RightConnection);
+    EXPECT_EQ(FlaggedBlocks(table), std::vector{rows[3]});
+    table.Pull(BlockKind::VARIABLE_X, table.Near(*rows[3]->RightSlot));
+    EXPECT_TRUE(FlaggedBlocks(table).empty());
+    table.Run();
+    EXPECT_GE(StarsOfTheRun(*game), 1);
+}
+
+TEST_P(BlockEditor, OnlyOneStartStackCanRun) {
+    const auto rows = table.Build({"BEGIN", "STEP 1", "END"});
+    table.Pull(BlockKind::JUMP, {3, -2});
+    EXPECT_TRUE(table.CanRun());
+    const Block3D& second = table.Pull(BlockKind::BEGIN, {-3, -1});
+    EXPECT_FALSE(table.CanRun());
+    table.Delete(second);
+    EXPECT_TRUE(table.CanRun());
+    table.Delete(*rows[0]);
+    EXPECT_FALSE(table.CanRun());
+    EXPECT_EQ(Scenes::FindAll<Block3D>().size(), 1u);
+}
+
+TEST_P(BlockEditor, ABlockHangsOnlyWhereItFitsAndNeverOnItsOwnTail) {
+    const auto rows = table.Build({"JUMP", "JUMP", "JUMP", "JUMP", "JUMP", "STEP VARIABLE_X"});
+    const Block3D& variable = *rows.back()->RightConnection;
+    EXPECT_FALSE(rows.front()->ValidateDrop(*rows.back()->DownSlot));
+    EXPECT_FALSE(table.Pull(BlockKind::IN_FRONT, table.Near(*variable.RightSlot)).LeftConnection);
+    EXPECT_NE(table.Pull(BlockKind::END, table.Near(*variable.DownSlot)).TopConnection, &variable);
+}
+
+TEST_P(BlockEditor, TheBlocksWaitForAnotherTryAtTheSameLevelOnly) {
+    const Rows program{"BEGIN", "STEP 1", "END"};
+    table.Build({"DEFINE_FUNCTION FUNCTION_A", "JUMP"}, {3, -1});
+    table.Build(program);
+    game.OpenLevel("m01level01");
+    EXPECT_TRUE(BlockTable(*game).CanRun());
+    EXPECT_EQ(Translator::instance()->Program, Ids(program));
+    EXPECT_TRUE(Translator::instance()->isFunctionDefined("A"));
+
+    game.OpenLevel("m01level02");
+    EXPECT_FALSE(BlockTable(*game).CanRun());
+    EXPECT_TRUE(Scenes::FindAll<Block3D>().empty());
+}
+
+TEST_P(BlockEditor, OpeningAQuestSkipsAnUnknownIdButDoesNotForgetIt) {
+    MarkerProgram stored = Ids({"BEGIN", "STEP 2", "END"});
+    stored.insert(stored.begin() + 1, {999});
+    const auto quest = LoadingSceneManager::currentQuest = std::make_shared<QuestModel::Quest>(6, 8, 0);
+    quest->SetCodeBlocks(stored);
+    game.OpenLevel("m01level01");
+
+    BlockTable reopened(*game);
+    EXPECT_TRUE(reopened.CanRun());
+    EXPECT_TRUE(WasLogged("No block has the stored id 999"));
+    EXPECT_EQ(quest->GetCodeBlocks(), stored);
+
+    reopened.Pull(BlockKind::JUMP, {3, -2});
+    EXPECT_EQ(quest->GetCodeBlocks(), Ids({"BEGIN", "STEP 2", "END"}));
+}
+
+TEST_P(BlockEditor, TheTableFollowsTwoFingersOrTheOtherButtonAndKeys) {
+    const Camera& camera = *DragController::instance()->CastingCamera;
+    const Vector2 start = table.ToScreen({});
+    const float size = camera.orthographicSize;
+    if (GetParam()) {
+        for (int finger : {0, 1}) game->Press({400 + 100 * finger, 300}, finger);
+        for (int finger : {0, 1}) game->MoveTo({450 + 100 * finger, 330}, finger);
+        EXPECT_LT(glm::distance(table.ToScreen({}), start + Vector2(50, 30)), 12);
+        game->MoveTo({650, 330}, 1);
+    } else {
+        game->Press({400, 300}, 0, PointerButton::Secondary);
+        game->MoveTo({420, 300});
+        game->MoveTo({470, 330});
+        game->Release({470, 330}, 0, PointerButton::Secondary);
+        EXPECT_LT(glm::distance(table.ToScreen({}), start + Vector2(50, 30)), 1);
+        game->PressKey(Key::Plus);
+    }
+    game->Run(1);
+    EXPECT_LT(camera.orthographicSize, size - 0.5f);
+}
+
+TEST_P(BlockEditor, AStormOfGesturesKeepsEveryLinkTwoSided) {
+    Random random(GetParam() ? 11 : 12);
+    const auto anywhere = [&] { return Screen::Size() * Vector2(random.Float(-0.05f, 1.05f), random.Float(-0.05f, 1.05f)); };
+    for (int gesture = 0; gesture < 250; ++gesture) {
+        if (!game->IsShown("BlueprintWindow/Buttons/BackButton")) game->Run(0.5f);
+        if (!game->IsShown("BlueprintWindow")) game->Tap("ButtonBlueprint");
+        const auto blocks = Scenes::FindAll<Block3D>();
+        const auto slots = Scenes::FindAll<BlockSlot>();
+        const auto items = Scenes::FindAll<DragIntoScreen>();
+        const Vector2 to = random.Chance(0.1f)                       ? game->PointOf(game->Find("DeleteZone"))
+                           : !slots.empty() && random.Chance(0.8f) ? table.ToScreen(table.Near(*random.Pick(slots)))
+                                                                     : anywhere();
+        if (random.Chance(0.05f)) {
+            game->Wheel(anywhere(), {0, random.Pick(std::array{-1, 1})});
+        } else if (random.Chance(0.04f)) {
+            game->Tap("BlueprintWindow/Buttons/BackButton");
+        } else if (!items.empty()) {
+            game->Drag(game->PointOf(random.Pick(items)->object), to, random.Int(2, 4));
+        } else if (!blocks.empty() && random.Chance(0.6f)) {
+            game->Drag(table.ToScreen(random.Pick(blocks)->transform.Position()), to, random.Int(1, 4));
+        } else {
+            game->Tap(*random.Pick(game->Find("Tabs").Children()));
+        }
+        ASSERT_NO_FATAL_FAILURE(ExpectSoundLinks()) << gesture;
+    }
+    const auto blocks = Scenes::FindAll<Block3D>(Search::All);
+    EXPECT_GT(std::ranges::count_if(blocks, [](const Block3D* block) { return block->TopConnection || block->LeftConnection; }), 3);
+}
+
+TEST(BlockEditorLook, ThePaletteHoldsTheEditionsBlocksAndFitsInEveryLanguage) {
+    const struct {
+        RunningGame::Options options;
+        size_t tabs;
+    } cases[] = {{{"pento", {1920, 1080}, "English"}, 7}, {{"casko", {1024, 768}, "Arabic (U.A.E.)"}, 7}, {{"twistel", {1024, 768}, "Polish"}, 4}};
+    for (const auto& [options, tabs] : cases) {
+        RunningGame game(options);
+        BlockTable table(*InFirstLevel(game));
+        game->Screenshot("block-editor-" + options.edition);
+        table.Build({"BEGIN", "REPEAT 2", "STEP 1", "END_IF_REPEAT"}, {-1.5f, 0.5f});
+        const auto toggles = game->Find("Tabs").FindAllInChildren<ui::Toggle>();
+        EXPECT_EQ(toggles.size(), tabs);
+        for (const ui::Toggle* tab : toggles) {
+            game->Tap(tab->object);
+            game->Screenshot("block-editor-" + options.edition + "-" + tab->object.name);
+            EXPECT_EQ(game->LayoutFaults(), Rows());
+        }
+    }
+}
