@@ -206,7 +206,7 @@ void BlockEditorController::Store(const MarkerProgram& rows) {
     if (quest->GetCodeBlocks() == rows) return;
     quest->SetCodeBlocks(rows);
     // A quest that has never been saved has no name to be saved under.
-    if (quest->name.empty() || !ServiceContainer::instance()) return;
+    if (quest->GetName().empty() || !ServiceContainer::instance()) return;
     TryOrShowError(ScriptTerms::BlockEditor::SaveFailed, [&] { ServiceContainer::instance()->GetQuestRepository().Save(*quest); });
 }
 
