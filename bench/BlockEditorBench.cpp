@@ -20,7 +20,8 @@ void DragStack(benchmark::State& state) {
     game.OpenLevel("m01level01");
     BlockTable table(*game);
 
-    const MarkerProgram stack = ProgramFromNames(*Translator::instance()->blocksManager,
+    const MarkerProgram stack = ProgramFromNames(
+        *Translator::instance()->blocksManager,
         {"BEGIN", "STEP 2", "REPEAT 3", "JUMP", "STEP 1", "END_IF_REPEAT", "TURN_LEFT", "PICK_UP", "END"});
     MarkerProgram rows;
     for (int i = 0; i < 5; ++i) rows.insert(rows.end(), stack.begin(), stack.end());
@@ -42,6 +43,8 @@ void DragStack(benchmark::State& state) {
 BENCHMARK(DragStack)->Repetitions(3);
 
 const Target kDrag("Dragging a stack on a table of 60 blocks", Target::AtMost, 1, "times the bare loop",
-                   [](const Figures& figures) { return figures.Milliseconds("DragStack") / figures.Milliseconds(kBarePainting); });
+                   [](const Figures& figures) {
+                       return figures.Milliseconds("DragStack") / figures.Milliseconds(kBarePainting);
+                   });
 
 }  // namespace

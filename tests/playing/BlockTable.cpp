@@ -14,7 +14,8 @@ BlockTable::BlockTable(GameDriver& game) : game(game) {
 Block3D& BlockTable::Pull(BlockKind kind, Vector2 place) {
     const std::string item = "Blocks/" + std::string(NameOf(kind));
     for (const SceneObject* drawer : game.Find("Palette").Children()) {
-        if (drawer->Child(item) && !drawer->IsActive()) game.Tap("Tabs/" + Text::Replace(drawer->name, "Drawer", "Tab"));
+        if (drawer->Child(item) && !drawer->IsActive())
+            game.Tap("Tabs/" + Text::Replace(drawer->name, "Drawer", "Tab"));
     }
     const Vector2 from = game.PointOf(game.Find(item));
     game.Press(from);
@@ -30,7 +31,8 @@ std::vector<Ref<Block3D>> BlockTable::Build(const std::vector<std::string>& rows
     const BlocksManager& catalogue = GameConfigManager::instance()->GameConfig.BlocksManager;
     std::vector<Ref<Block3D>> rowStarts;
     for (const MarkerRow& row : ProgramFromNames(catalogue, rows)) {
-        Block3D* block = &Pull(*catalogue.KindOf(row.front()), rowStarts.empty() ? place : Near(*rowStarts.back()->DownSlot));
+        Block3D* block =
+            &Pull(*catalogue.KindOf(row.front()), rowStarts.empty() ? place : Near(*rowStarts.back()->DownSlot));
         rowStarts.emplace_back(block);
         for (size_t i = 1; i < row.size(); ++i) block = &Pull(*catalogue.KindOf(row[i]), Near(*block->RightSlot));
     }

@@ -1,3 +1,4 @@
+#include "app/scenes/ProgramTools.h"
 #include "app/scenes/Scenes.h"
 #include "level/orders/Commander.h"
 #include "level/screen/LevelMenu.h"
@@ -59,6 +60,7 @@ void BuildLevelUI(Scene& scene) {
     // The one kind of level that keeps this title is a bonus task.
     screen.title.Get<ui::Label>().SetText(ScriptTerms::Level::BonusTask);
     screen.title.Add<TaskInfoManager>().text = screen.title;
+    AddProgramTools(canvas, screen);
     AddTeacherTools(screen.leftColumn, canvas);
 
     AddMenu(canvas, screen, actions);

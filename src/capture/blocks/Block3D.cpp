@@ -11,7 +11,8 @@ BlueprintAnimationSettings::BlueprintAnimationSettings(const std::string& path) 
     ReadJsonFile(path, [&](const Json& json) {
         const auto read = [&](const char* name, Curve& curve, float& seconds) {
             std::vector<Vector2> keys;
-            for (const Json& key : json.at(name).at("curve")) keys.emplace_back(key.at(0).get<float>(), key.at(1).get<float>());
+            for (const Json& key : json.at(name).at("curve"))
+                keys.emplace_back(key.at(0).get<float>(), key.at(1).get<float>());
             curve = Curve(keys);
             seconds = json.at(name).at("seconds");
         };
@@ -46,7 +47,8 @@ BlockTrigger::BlockTrigger(Block3D& parent, TriggerVolume& sensor) : Parent(pare
 
 void BlockTrigger::Notice(Collider& other) {
     BlockSlot* slot = other.object.TryGet<BlockSlot>();
-    if (slot && std::find(_slotsInRange.begin(), _slotsInRange.end(), slot) == _slotsInRange.end()) _slotsInRange.emplace_back(slot);
+    if (slot && std::find(_slotsInRange.begin(), _slotsInRange.end(), slot) == _slotsInRange.end())
+        _slotsInRange.emplace_back(slot);
 }
 
 BlockSlot* BlockTrigger::GetSlot() {

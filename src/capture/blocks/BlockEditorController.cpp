@@ -26,7 +26,8 @@ constexpr float kStackGap = 1.2f;
 struct Draft : Tracked {
     Draft() {
         Scenes::ActiveChanged().Add(*this, [this](const std::string&, const std::string& next) {
-            const bool isOnTheWay = next == LoadingSceneManager::LOADING_SCENE_NAME || next == LoadingSceneManager::LEVEL_UI_SCENE_NAME;
+            const bool isOnTheWay =
+                next == LoadingSceneManager::LOADING_SCENE_NAME || next == LoadingSceneManager::LEVEL_UI_SCENE_NAME;
             if (!isOnTheWay && next != level) rows.clear();
         });
     }
@@ -45,15 +46,17 @@ BlockKind FunctionNameOf(const CodeTree& tree) {
 
 bool Calls(const CodeTree& caller, const CodeTree& function) {
     return &caller != &function && std::ranges::any_of(caller, [&](const auto& row) {
-               return row.size() > 1 && row[0]->Kind() == BlockKind::CALL_FUNCTION && row[1]->Kind() == FunctionNameOf(function);
-           });
+        return row.size() > 1 && row[0]->Kind() == BlockKind::CALL_FUNCTION &&
+               row[1]->Kind() == FunctionNameOf(function);
+    });
 }
 
 /// From the newest to the oldest, except that the compiler must meet a function before any that calls it.
 std::vector<const CodeTree*> FunctionsInCompileOrder(const std::vector<CodeTree>& trees) {
     std::vector<const CodeTree*> waiting;
     for (const CodeTree& tree : trees) {
-        if (FirstKindOf(tree) == BlockKind::DEFINE_FUNCTION && tree.front().size() > 1) waiting.insert(waiting.begin(), &tree);
+        if (FirstKindOf(tree) == BlockKind::DEFINE_FUNCTION && tree.front().size() > 1)
+            waiting.insert(waiting.begin(), &tree);
     }
     for (auto next = waiting.begin(); next != waiting.end(); ++next) {
         const auto ready = std::find_if(next, waiting.end(), [&](const CodeTree* tree) {
@@ -207,7 +210,8 @@ void BlockEditorController::Store(const MarkerProgram& rows) {
     quest->SetCodeBlocks(rows);
     // A quest that has never been saved has no name to be saved under.
     if (quest->GetName().empty() || !ServiceContainer::instance()) return;
-    TryOrShowError(ScriptTerms::BlockEditor::SaveFailed, [&] { ServiceContainer::instance()->GetQuestRepository().Save(*quest); });
+    TryOrShowError(ScriptTerms::BlockEditor::SaveFailed,
+                   [&] { ServiceContainer::instance()->GetQuestRepository().Save(*quest); });
 }
 
 std::pair<CommandList::TextRows, MarkerProgram> BlockEditorController::ConvertToCode(const CodeTree& tree) {

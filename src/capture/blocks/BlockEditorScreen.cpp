@@ -37,10 +37,13 @@ const Drawer kDrawers[] = {
     {"Program", "blocks/begin", {PURPLE_BEGIN, PURPLE_END}},
     {"Actions", "blocks/step", {GREEN}},
     {"Numbers", "blocks/digit-1", {BLUE, RED_PARAM}},
-    {"Loops", "blocks/repeat", {ORANGE_START_IF_REPEAT, ORANGE_ELSE_IF, ORANGE_ELSE, ORANGE_BREAK, ORANGE_END_IF_REPEAT}},
+    {"Loops",
+     "blocks/repeat",
+     {ORANGE_START_IF_REPEAT, ORANGE_ELSE_IF, ORANGE_ELSE, ORANGE_BREAK, ORANGE_END_IF_REPEAT}},
     {"Conditions", "blocks/in-front", {DARK_BLUE, BROWN}},
     {"Characters", "blocks/switch-to-red-beaver", {RED}},
-    {"Functions", "blocks/define-function",
+    {"Functions",
+     "blocks/define-function",
      {PURPLE_DEFINE_FUNCTION, PURPLE_BREAK_FUNCTION, PURPLE_END_FUNCTION, PURPLE_CALL_FUNCTION, PURPLE_FUNCTION_NAME}},
 };
 
@@ -97,12 +100,14 @@ Camera& BuildTable(Scene& scene) {
 }
 
 void BuildDrawer(ui::Builder palette, const Drawer& drawer, BlockList& list) {
-    const ui::Builder panel = palette.Panel(std::string(drawer.name) + "Drawer").Hidden().Padding(28).MaxWidth(kDrawerWidth);
+    const ui::Builder panel =
+        palette.Panel(std::string(drawer.name) + "Drawer").Hidden().Padding(28).MaxWidth(kDrawerWidth);
     const ui::Builder blocks = ui::Builder(panel).Flow("Blocks").Spacing(26).Align(ui::Align::Start);
     list.groups.push_back({blocks, drawer.families});
 
     const Color color = GameConfigManager::instance()->BlockConfig.FindBaseImage(drawer.families.front())->bodyColor;
-    ui::Builder tab = palette["Tabs"].Tab(std::string(drawer.name) + "Tab", {}, drawer.glyph).Size(kTabSize).Tint(color);
+    ui::Builder tab =
+        palette["Tabs"].Tab(std::string(drawer.name) + "Tab", {}, drawer.glyph).Size(kTabSize).Tint(color);
     tab["Icon"].Size(64).Tint(TextOn(color));
     tab.Add<DrawerTab>(blocks);
     auto& toggle = tab.Get<ui::Toggle>();
@@ -178,8 +183,9 @@ BlueprintTutorial& BuildTutorial(ui::Builder window, DragController& input) {
 
 void BuildMiniature(ui::Builder window, TransitionController& transition) {
     transition.FullscreenTarget = window.Group("FullscreenTarget");
-    transition.FrameTarget = window.Group("FrameTarget").Size(kFrameSize.x, kFrameSize.y).Anchor(ui::kTopRight, {kMargin, kMargin});
-    ui::Builder frame = window.Group("Frame").Background(kCream, kRadius, kLipDepth);
+    transition.FrameTarget =
+        window.Group("FrameTarget").Size(kFrameSize.x, kFrameSize.y).Anchor(ui::kTopRight, {kMargin, kMargin});
+    ui::Builder frame = window.Group("Frame").Size(0).Background(kCream, kRadius, kLipDepth);
     frame.Add<ui::CanvasGroup>();
     transition.Frame = frame;
     transition.MiniatureTarget = frame.Group("MiniatureTarget").Fill(16);
@@ -209,9 +215,13 @@ TransitionController& BuildBlockEditor(ui::Builder canvas, Ref<SceneObject> main
 
         window.Column("Buttons", [&](ui::Builder& buttons) {
             buttons.Anchor(ui::kBottomRight, {kMargin, kMargin + kLipDepth}).Spacing(28);
-            buttons.RoundButton("HelpButton", "icons/help").Tint(kPurple).OnClick(tutorial, &BlueprintTutorial::StartTutorial);
-            transition.BackButton = buttons.RoundButton("BackButton", "icons/back").OnClick(transition, &TransitionController::ExitBlueprintMode);
-            buttons.RoundButton("RunButton", "icons/play", kMainButton).Tint(kOrange)
+            buttons.RoundButton("HelpButton", "icons/help")
+                .Tint(kPurple)
+                .OnClick(tutorial, &BlueprintTutorial::StartTutorial);
+            transition.BackButton = buttons.RoundButton("BackButton", "icons/back")
+                                        .OnClick(transition, &TransitionController::ExitBlueprintMode);
+            buttons.RoundButton("RunButton", "icons/play", kMainButton)
+                .Tint(kOrange)
                 .OnClick(transition, &TransitionController::ExitBlueprintModeAndRun)
                 .OnClick(tutorial, &BlueprintTutorial::ConsumeTutorial)
                 .Add<ExecuteBlueprintButton>();
@@ -222,5 +232,7 @@ TransitionController& BuildBlockEditor(ui::Builder canvas, Ref<SceneObject> main
 }
 
 ui::Builder BuildBlueprintButton(ui::Builder parent, TransitionController& transition) {
-    return parent.RoundButton("ButtonBlueprint", "icons/blocks", 116).Tint(kBlue).OnClick(transition, &TransitionController::EnterBlueprintMode);
+    return parent.RoundButton("ButtonBlueprint", "icons/blocks", 116)
+        .Tint(kBlue)
+        .OnClick(transition, &TransitionController::EnterBlueprintMode);
 }

@@ -29,7 +29,8 @@ void DragController::OnBeginDrag(const PointerEvent& event) {
     if (event.button == PointerButton::Secondary) {
         ControllerState = State::Panning;
         mousePan = Pan{event.position, CastingCamera->transform.Position()};
-    } else if (const Collider* hit = Collider::Cast(CastingCamera->ScreenPointToRay(event.pressPosition), kRayLength, CastingMask)) {
+    } else if (const Collider* hit =
+                   Collider::Cast(CastingCamera->ScreenPointToRay(event.pressPosition), kRayLength, CastingMask)) {
         if (auto* trigger = hit->object.TryGet<BlockTrigger>()) OnPickUp(trigger->Parent, event);
     }
     OnAnyAction.Raise();
@@ -64,7 +65,8 @@ void DragController::OnDrop() {
 
 Vector3 DragController::CalculateDragPosition(const PointerEvent& event) const {
     const Rect view = CastingCamera->ScreenRect();
-    const Vector2 point(std::clamp(event.position.x, view.min.x, view.max.x), std::clamp(event.position.y, view.min.y, view.max.y));
+    const Vector2 point(std::clamp(event.position.x, view.min.x, view.max.x),
+                        std::clamp(event.position.y, view.min.y, view.max.y));
     return {CastingCamera->ScreenToWorld(point), -UpwardsOffset};
 }
 
@@ -84,7 +86,9 @@ void DragController::OnFrame() {
     FollowFingers();
     FollowKeysAndWheel();
     _targetZoom = Clamp01(_targetZoom);
-    _currentZoom = std::abs(_targetZoom - _currentZoom) < kZoomRest ? _targetZoom : Lerp(_currentZoom, _targetZoom, Time::Delta() * kZoomSpeed);
+    _currentZoom = std::abs(_targetZoom - _currentZoom) < kZoomRest
+                       ? _targetZoom
+                       : Lerp(_currentZoom, _targetZoom, Time::Delta() * kZoomSpeed);
     CastingCamera->orthographicSize = Lerp(ZoomRange.x, ZoomRange.y, _currentZoom);
 }
 
@@ -113,7 +117,8 @@ void DragController::FollowKeysAndWheel() {
     } else if (Input::WasPressed(Key::Minus)) {
         _targetZoom += kZoomStep;
     }
-    if (const Vector2 wheel = Input::WheelDelta(); wheel != Vector2()) _targetZoom += wheel.y >= 0 ? -kZoomStep : kZoomStep;
+    if (const Vector2 wheel = Input::WheelDelta(); wheel != Vector2())
+        _targetZoom += wheel.y >= 0 ? -kZoomStep : kZoomStep;
 }
 
 void DragController::PanTo(const Pan& pan, Vector2 position) {
@@ -121,7 +126,8 @@ void DragController::PanTo(const Pan& pan, Vector2 position) {
     const Vector2 PanningSensitivityRange = 2.0f * ZoomRange / CastingCamera->ScreenRect().Height();
     const float sensitivity = Lerp(PanningSensitivityRange.x, PanningSensitivityRange.y, _targetZoom);
     const Vector2 place = pan.startCameraPosition - (position - pan.startPosition) * sensitivity;
-    CastingCamera->transform.SetPosition(Vector2(std::clamp(place.x, -kTableReach, kTableReach), std::clamp(place.y, -kTableReach, kTableReach)));
+    CastingCamera->transform.SetPosition(
+        Vector2(std::clamp(place.x, -kTableReach, kTableReach), std::clamp(place.y, -kTableReach, kTableReach)));
 }
 
 bool DragIntoScreen::AcceptsDrag(const PointerEvent& event) const {
@@ -130,7 +136,8 @@ bool DragIntoScreen::AcceptsDrag(const PointerEvent& event) const {
 
 void DragIntoScreen::OnBeginDrag(const PointerEvent& event) {
     DragController& controller = *DragController::instance();
-    controller.OnPickUp(EditorBlockFactory::NewBlock(blockLocalize->block, controller.CalculateDragPosition(event)), event);
+    controller.OnPickUp(EditorBlockFactory::NewBlock(blockLocalize->block, controller.CalculateDragPosition(event)),
+                        event);
     onDrag.Raise();
 }
 

@@ -156,7 +156,8 @@ void EditorBlockLocalize::Outline(SceneObject& highlight) const {
 void EditorBlockFactory::Fill() {
     for (int number = 0; number < kBlockKindCount; ++number) {
         const auto kind = static_cast<BlockKind>(number);
-        prototypes[kind] = Template(std::string(NameOf(kind)), [kind](SceneObject& object) { FurnishBlock(object, kind); });
+        prototypes[kind] =
+            Template(std::string(NameOf(kind)), [kind](SceneObject& object) { FurnishBlock(object, kind); });
     }
 }
 

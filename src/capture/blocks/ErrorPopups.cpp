@@ -16,7 +16,13 @@ const Template PopupPrototype("ErrorPopup", [](SceneObject& object) {
     auto& popup = object.Add<ErrorPopup>();
     ui::Builder badge = ui::Builder(object).Size(kTouchTarget).Clickable().OnClick(popup, &ErrorPopup::ToggleMessage);
     object.transform.pivot = ui::kRight;
-    badge.Group("Badge").Size(56).Background(kRed, ui::Panel::kRound).Outline(kWhite, 4).Image("Icon", "icons/warning").Size(34).At(0, 2);
+    badge.Group("Badge")
+        .Size(56)
+        .Background(kRed, ui::Panel::kRound)
+        .Outline(kWhite, 4)
+        .Image("Icon", "icons/warning")
+        .Size(34)
+        .At(0, 2);
 
     popup.PopupRoot = badge.Group("Anchor").Size(0).Panel("Bubble", [&](ui::Builder& bubble) {
         bubble.Hidden().MaxWidth(kBubbleWidth).Padding({28, 20}).Outline(kRed, 4);
@@ -36,7 +42,8 @@ void ErrorPopup::Begin(const FactorySystem::IPooledObjectProperties& properties)
 
 void ErrorPopup::Execute() {
     if (!_properties.Canvas) return;
-    const Vector2 point = DragController::instance()->CastingCamera->WorldToScreen(_properties.Canvas->transform.Position());
+    const Vector2 point =
+        DragController::instance()->CastingCamera->WorldToScreen(_properties.Canvas->transform.Position());
     transform.SetPosition(point);
 
     // The bubble opens towards the side of the screen that has room for it.

@@ -80,7 +80,8 @@ void TransitionController::Blend(float blend) {
 Bitmap TransitionController::PictureOfBoard() const {
     const Ref<SceneObject> tiles = Scenes::FindWithTag("MapTiles");
     const Rect board = Rect::FromSize(Vector2(tiles->transform.Position()) - 0.5f, BoardSize(*tiles));
-    const Rect area{board.min - Vector2(kAroundTiles.left, kAroundTiles.bottom), board.max + Vector2(kAroundTiles.right, kAroundTiles.top)};
+    const Rect area{board.min - Vector2(kAroundTiles.left, kAroundTiles.bottom),
+                    board.max + Vector2(kAroundTiles.right, kAroundTiles.top)};
     const Vector2 room = FrameTarget->transform.WorldRect().Size() * kMiniatureSharpness / area.Size();
 
     Camera& camera = Instantiate(nullptr, "MiniatureCamera").Add<Camera>();
