@@ -14,7 +14,7 @@ namespace {
 
 /// Five stacks of twelve blocks, all in view; one of them is carried to and fro over the others.
 void DragStack(benchmark::State& state) {
-    RunningGame game({.screenSize = {1920, 1080}});
+    RunningGame game(RunningGame::Options{.screenSize = {1920, 1080}});
     game.AddPlayer();
     game.SkipTutorials();
     game.OpenLevel("m01level01");

@@ -82,13 +82,13 @@ Bitmap TransitionController::PictureOfBoard() const {
     const Rect board = Rect::FromSize(Vector2(tiles->transform.Position()) - 0.5f, BoardSize(*tiles));
     const Rect area{board.min - Vector2(kAroundTiles.left, kAroundTiles.bottom),
                     board.max + Vector2(kAroundTiles.right, kAroundTiles.top)};
-    const Vector2 room = FrameTarget->transform.WorldRect().Size() * kMiniatureSharpness / area.Size();
+    const Vector2 size = FrameTarget->transform.Size() + MiniatureTarget->transform.sizeDelta;
 
     Camera& camera = Instantiate(nullptr, "MiniatureCamera").Add<Camera>();
     camera.layers = SceneCamera->layers;
     camera.transform.SetPosition(area.Centre());
-    camera.orthographicSize = area.Height() / 2;
-    Bitmap picture = camera.Render(area.Size() * std::min(room.x, room.y));
+    camera.orthographicSize = std::max(area.Height(), area.Width() * size.y / size.x) / 2;
+    Bitmap picture = camera.Render(size * FrameTarget->transform.ToWorld().Scale() * kMiniatureSharpness);
     camera.object.DestroyNow();
     return picture;
 }

@@ -7,7 +7,7 @@ void BlockList::OnFirstFrame() {
     for (const auto& config : edition.BlockConfig.blockConfig) {
         const std::string_view name = NameOf(config.block);
         const BlockGroup* group = GroupOf(config.baseImage);
-        if (!group || config.block == BlockKind::NONE) continue;
+        if (!group || config.TranslatorName.empty()) continue;
         if (edition.GameConfig.BlocksManager.getIDListByName(name).empty()) continue;
 
         SceneObject& view = blockPrototype.Instantiate(*group->root);
