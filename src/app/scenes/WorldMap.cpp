@@ -1,7 +1,9 @@
 #include "terms/WorldMap.h"
 #include "app/scenes/Scenes.h"
 #include "app/scenes/map/MapParts.h"
-#include "shell/LoadingSceneManager.h"
+#include "level/screen/MainMenuButtons.h"
+#include "level/tutorials/Compendium.h"
+#include "level/tutorials/Tutorial.h"
 #include "shell/accounts/AccountsManager.h"
 #include "shell/accounts/ResultsManager.h"
 #include "shell/audio/Audio.h"
@@ -33,15 +35,16 @@ void BuildPlayerPanel(ui::Builder controls) {
 
 void BuildStoryButtons(ui::Builder controls) {
     controls.Column("StoryButtons", [](ui::Builder& column) {
+        auto& buttons = column.Add<MainMenuButtons>();
         // Stacked, they would cover the lowest platforms.
         if (IsEdition(Edition::TWISTEL)) column.Arranged<ui::Row>();
         column.Anchor(ui::kBottomLeft, {kMargin, kMargin}).Align(ui::Align::Stretch);
         column.Button("IntroButton", ScriptTerms::WorldMap::IntroButton, "icons/picture")
             .Tint(kCream)
-            .OnClick(LoadingSceneManager::instance(), &LoadingSceneManager::LoadIntro);
+            .OnClick(buttons, &MainMenuButtons::showIntro);
         column.Button("OutroButton", ScriptTerms::WorldMap::OutroButton, "icons/video")
             .Tint(kCream)
-            .OnClick(LoadingSceneManager::instance(), &LoadingSceneManager::LoadOutro)
+            .OnClick(buttons, &MainMenuButtons::ShowOutro)
             .Add<UnlockOutroButton>();
     });
 }
@@ -81,6 +84,7 @@ void BuildMenuButtons(ui::Builder menu, ui::Builder windows) {
             AddTeacherTools(row, windows, [menu]() mutable { menu.With(BuildProgress); }).OnClick([] {
                 WorldButtons::worldNumber() = WorldButtons::taskNumber() = 0;
             });
+            BuildCompendiumButton(row);
             row.RoundButton("MainMenuButton", "icons/home").Opens(windows["LogOutConfirmPopup"]);
             row.RoundButton("SettingsButton", "icons/settings").Opens(settings);
         });
@@ -95,6 +99,8 @@ void BuildWorldMap(Scene& scene) {
     ui::Builder windows = screen.Group("Windows");
     BuildMenuButtons(menu, windows);
     BuildProgress(menu);
+    BuildCompendium(windows);
+    BuildTutorialHost(windows);
 
     BackgroundAudio& audio = *BackgroundAudio::instance();
     audio.DisableAmbience();

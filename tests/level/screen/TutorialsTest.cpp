@@ -5,6 +5,7 @@
 #include "level/tutorials/Tutorial.h"
 #include "level/tutorials/TutorialDefinition.h"
 #include "level/tutorials/TutorialPanels.h"
+#include "shell/LoadingSceneManager.h"
 #include "shell/accounts/PreferenceManager.h"
 
 namespace {
@@ -13,20 +14,15 @@ int Preference(const char* name) {
     return PreferenceManager::instance()->GetAccountPref(name);
 }
 
-void ShowHelpAlone(RunningGame& game) {
-    game->Show([](Scene& scene) {
-        ui::Builder canvas = ui::AddCanvas(scene);
-        canvas.Backdrop("worlds/meadow/backdrop");
-        BuildCompendiumButton(canvas);
-        BuildCompendium(canvas);
-        BuildTutorialHost(canvas);
-    });
+void OpenMap(RunningGame& game) {
+    game.AddPlayer();
+    LoadingSceneManager::instance()->LoadWorldMap();
+    game.FinishLoading();
 }
 
 TEST(Tutorials, EveryPage) {
     RunningGame game;
-    game.AddPlayer();
-    ShowHelpAlone(game);
+    OpenMap(game);
     Tutorial& host = *Scenes::Find<Tutorial>();
     for (const std::string& name : TutorialDefinition::List()) {
         ASSERT_TRUE(TutorialPanels::Make(name, host.object));
@@ -46,7 +42,8 @@ TEST(Tutorials, EveryPage) {
 TEST(Tutorials, EveryChapterOfTheCompendium) {
     for (const std::string edition : {"pento", "casko", "twistel"}) {
         RunningGame game(edition);
-        ShowHelpAlone(game);
+        OpenMap(game);
+        Inspect(game, "map-" + edition);
         game->Tap("CompendiumButton");
         ASSERT_EQ(Scenes::FindAll<Compendium>(Search::All).size(), 1u);
         Compendium& book = *Scenes::Find<Compendium>();
