@@ -229,6 +229,7 @@ TEST(Runs, CanBeLeftAtAnyMoment) {
         game->Run(moment);
     }
     EXPECT_TRUE(game->IsShown("LoseWindow"));
+    EXPECT_EQ(Vorrin::Find()->Position(), Vector2(9, 0));
 }
 
 }  // namespace
