@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/media/CameraFeed.h"
+#include "engine/ui/Builder.h"
+#include "sharing/qr/QRDecodeWorker.h"
+
+/// The camera half of a screen that reads QR codes: it shows the preferred camera, and raises the texts that it sees.
+/// Hiding its object stops the camera.
+class QRScanner : public Component {
+public:
+    /// Shows the camera, or the layer that says there is none.
+    void StartScanning();
+    /// Stops the camera and hides the three layers. No text is raised from now on.
+    void StopScanning();
+    /// Stops, and shows the layer that says that the code was not the right kind.
+    void OnInvalidQRCode();
+
+    bool IsScanning() const { return webcam != nullptr; }
+    bool IsDecoding() const { return barReader.IsDecoding(); }
+
+    Vector2Int cameraResolution{640, 480};
+    /// Its object has an `ImageRotation`.
+    Ref<ui::Image> cameraPreview;
+    Ref<SceneObject> noCameraFoundLayer;
+    Ref<SceneObject> cameraPreviewLayer;
+    Ref<SceneObject> invalidQRCodeLayer;
+
+    /// On the main thread. Scanning goes on unless a listener stops it.
+    Event<const std::string&> onQRCodeDecoded;
+
+private:
+    void OnLateFrame() override;
+    void OnDisable() override { StopCamera(); }
+
+    void FindAndInitPreferedWebcam();
+    void ProcessQRCodeScanning();
+    void StopCamera();
+    void ShowOnly(const Ref<SceneObject>& layer);
+
+    std::shared_ptr<CameraFeed> webcam;
+    QRDecodeWorker barReader;
+};
+
+struct QRScannerTexts {
+    /// Under the camera's picture.
+    Caption hint;
+    Caption noCamera;
+    Caption invalidInfo;
+    Caption invalidHint;
+    /// On the "RetryButton" of the two layers that show no camera.
+    Caption retry;
+};
+
+/// Adds "Scanner", a stack of "CameraPreviewLayer", "NoCameraFoundLayer" and "InvalidQRCodeLayer". A screen may add
+/// layers of its own to it.
+QRScanner& AddQRScanner(ui::Builder parent, const QRScannerTexts& texts);
