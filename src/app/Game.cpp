@@ -9,7 +9,7 @@ void StartGame(const std::string& edition) {
 
     Scenes::Register("StartingScene", [=](Scene& scene) { BuildStartingScene(scene, config, languages); });
     Scenes::Register("LoadingScreen", BuildLoadingScreen);
-    Scenes::Register("MainMenu", BuildMainMenu);
+    Scenes::Register("MainMenu", config.GameVersion == Edition::VEXO ? BuildVexoMainMenu : BuildMainMenu);
     RegisterLevels(config);
     Scenes::Register("LevelUI", BuildLevelUI);
     Scenes::Register("WorldMap", BuildWorldMap);

@@ -124,10 +124,14 @@ void Remove(const std::string& path) {
     ThrowIfFailed(path, error);
 }
 
+std::string FreeName(const std::string& stem) {
+    std::string name = stem;
+    for (int attempt = 2; Exists(name); ++attempt) name = stem + "-" + std::to_string(attempt);
+    return name;
+}
+
 std::string MoveAside(const std::string& path, std::string_view label) {
-    const std::string stem = path + "." + std::string(label);
-    std::string aside = stem;
-    for (int attempt = 2; Exists(aside); ++attempt) aside = stem + "-" + std::to_string(attempt);
+    const std::string aside = FreeName(path + "." + std::string(label));
     Rename(path, aside);
     return aside;
 }

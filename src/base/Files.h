@@ -31,6 +31,8 @@ std::string Read(const std::string& path);
 void Write(const std::string& path, std::string_view content);
 /// Does nothing when there is no such file.
 void Remove(const std::string& path);
+/// `stem`, or else the first of "stem-2", "stem-3" and so on that nothing has yet.
+std::string FreeName(const std::string& stem);
 /// Renames the file to a name that nothing has yet, such as "quests.xml.damaged-2", and returns the new path.
 std::string MoveAside(const std::string& path, std::string_view label = "damaged");
 

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 
 #include "engine/Engine.h"
+#include "platform/QtCredentials.h"
 #include "platform/QtGraphics.h"
 #include "platform/QtMedia.h"
 #include "platform/QtSystem.h"
@@ -37,6 +38,7 @@ void InstallDevices(Engine& engine) {
     engine.Install<SoundDevice>(std::make_shared<QtSound>());
     engine.Install<VideoDevice>(std::make_shared<QtVideo>());
     engine.Install<CameraDevice>(std::make_shared<QtCameras>());
+    engine.Install<CredentialStore>(std::make_shared<QtCredentials>());
 }
 
 void ProcessEvents() {

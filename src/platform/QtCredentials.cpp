@@ -13,8 +13,7 @@ constexpr const char* kService = "Lumaro";
 /// Long enough for the user to unlock the keyring.
 constexpr int kPatienceMilliseconds = 60'000;
 
-/// Runs the job while the window goes on answering. A job deletes itself when it ends, which may be after we have given
-/// up on it; so it may be read only right after a success.
+/// Runs the job while the window goes on answering. The job is deleted later, so it may be read right after a success.
 bool Succeeds(QKeychain::Job* job, const std::string& name) {
     job->setKey(QString::fromStdString(name));
     job->setInsecureFallback(false);

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QHttpMultiPart>
@@ -109,7 +110,8 @@ public:
 
     bool IsDone() const override { return thread->isFinished(); }
     const HttpResponse& Await() override {
-        thread->wait();
+        // The window goes on answering the desktop. What the user does meanwhile waits for the next frame.
+        while (!thread->wait(kPollMilliseconds)) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         return response;
     }
 

@@ -11,7 +11,7 @@ public:
     std::optional<int> MemoryMegabytes() const override;
 };
 
-/// Runs each exchange on a thread of its own, so that waiting for one needs no event loop on the main thread.
+/// Runs each exchange on a thread of its own.
 class QtNetwork : public Network {
 public:
     bool IsReachable() override;

@@ -7,11 +7,14 @@
 namespace QuestModel {
 class XMLFileQuestRepository;
 }
+class VexoCloudService;
 
 /// Hands out the services of custom quests. They live on higher floors, so the starting scene makes them.
 class ServiceContainer : public Corvel::Singleton<ServiceContainer> {
 public:
     QuestModel::XMLFileQuestRepository& GetQuestRepository() const { return *questRepository; }
+    VexoCloudService& GetVexoCloudService() const { return *vexoCloudService; }
 
     std::shared_ptr<QuestModel::XMLFileQuestRepository> questRepository;
+    std::shared_ptr<VexoCloudService> vexoCloudService;
 };

@@ -11,6 +11,8 @@ void BuildLoadingScreen(Scene& scene);
 /// One scene for each level of the edition, which reads its file whenever it is loaded.
 void RegisterLevels(const GameConfig& config);
 void BuildMainMenu(Scene& scene);
+/// Takes the place of the main menu in the Vexo edition.
+void BuildVexoMainMenu(Scene& scene);
 void BuildLevelUI(Scene& scene);
 void BuildWorldMap(Scene& scene);
 void BuildIntro(Scene& scene);

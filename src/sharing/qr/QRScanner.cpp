@@ -50,7 +50,8 @@ void QRScanner::StopCamera() {
 }
 
 void QRScanner::ShowOnly(const Ref<SceneObject>& layer) {
-    for (const auto& each : {noCameraFoundLayer, cameraPreviewLayer, invalidQRCodeLayer}) each->SetActive(each == layer);
+    for (const auto& each : {noCameraFoundLayer, cameraPreviewLayer, invalidQRCodeLayer})
+        each->SetActive(each == layer);
 }
 
 namespace {

@@ -9,6 +9,7 @@
 #include "shell/dialogs/Dialogs.h"
 #include "terms/MainMenu.h"
 #include "terms/Twistel.h"
+#include "terms/Vexo.h"
 
 using namespace ui::theme;
 
@@ -45,13 +46,19 @@ std::string DebugText() {
     return text;
 }
 
+Term AboutMessage() {
+    switch (CurrentEdition()) {
+        case Edition::TWISTEL: return ScriptTerms::Twistel_AboutGame::Message;
+        case Edition::VEXO: return ScriptTerms::Vexo_MainMenuScene_AboutScreen::Content;
+        default: return ScriptTerms::MainMenu_AboutGame::Message;
+    }
+}
+
 }  // namespace
 
 void AboutGamePopupController::OnEnable() {
     constexpr int kMaxLineLength = 40;
-    const Term message = IsEdition(Edition::TWISTEL) ? ScriptTerms::Twistel_AboutGame::Message
-                                                     : ScriptTerms::MainMenu_AboutGame::Message;
-    text->SetText(ScriptLocalization::Get(message, true, kMaxLineLength));
+    text->SetText(ScriptLocalization::Get(AboutMessage(), true, kMaxLineLength));
     text->style.align = Localization::IsRightToLeft() ? TextAlign::Right : TextAlign::Left;
 }
 

@@ -3,11 +3,10 @@
 
 #include <algorithm>
 
-#include "base/TempFolder.h"
 #include "capture/camera/CameraPreferences.h"
 #include "capture/camera/ImageRotation.h"
-#include "engine/Engine.h"
 #include "engine/Preferences.h"
+#include "selftest/driver/GameDriver.h"
 #include "sharing/qr/QRCodec.h"
 #include "sharing/qr/QRScanner.h"
 
@@ -62,10 +61,9 @@ TEST(QRCodec, GrowsWithTheTextAndTheLevel) {
 class QRScannerTest : public testing::Test {
 protected:
     QRScannerTest() {
-        engine.Install<CameraDevice>(camera);
-        Scenes::Register("Empty", [](Scene&) {});
-        Scenes::Load("Empty");
-        for (int frame = 0; frame < 5; ++frame) Step();
+        game.engine.Install<CameraDevice>(camera);
+        game.frameSeconds = 0.05f;
+        game.Show([](Scene&) {});
     }
 
     void Open(std::vector<SharedBitmap> pictures) {
@@ -75,7 +73,7 @@ protected:
         scanner->StartScanning();
     }
 
-    void Step() { engine.Step(0.05f); }
+    void Step() { game.Step(); }
     void FinishDecode() {
         while (scanner->IsDecoding()) std::this_thread::yield();
     }
@@ -86,8 +84,7 @@ protected:
         }
     }
 
-    TempFolder folder;
-    Engine engine{{folder.Path()}};
+    GameDriver game;
     std::shared_ptr<PictureCamera> camera = std::make_shared<PictureCamera>();
     Ref<QRScanner> scanner;
     std::vector<std::string> texts;

@@ -57,7 +57,11 @@ void QuestRepository::Save(Quest& quest, const std::optional<std::string>& quest
 }
 
 void QuestRepository::Remove(const Quest& quest) {
-    const auto found = std::ranges::find(entities, QuestDTO::GenerateQuestID(quest.name), &QuestDTO::GetQuestId);
+    RemoveById(QuestDTO::GenerateQuestID(quest.name));
+}
+
+void QuestRepository::RemoveById(std::string_view id) {
+    const auto found = std::ranges::find(entities, id, &QuestDTO::GetQuestId);
     if (found == entities.end()) throw QuestException("Repository doesn't constains enitity with quest name");
     const QuestDTO record = std::move(*found);
     entities.erase(found);

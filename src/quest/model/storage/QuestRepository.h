@@ -44,6 +44,8 @@ public:
     /// too short is logged and nothing happens.
     void Save(Quest& quest, const std::optional<std::string>& questNewName = {}, bool keepOriginalQuestDate = false);
     void Remove(const Quest& quest);
+    /// The record may be a damaged one.
+    void RemoveById(std::string_view id);
 
     /// An independent copy of a valid quest, as it would be after saving and loading.
     static QuestPtr Clone(const Quest& quest, bool resetName);

@@ -15,6 +15,13 @@ void XMLFileQuestRepository::Initialize(const std::vector<QuestDTO>& records) {
     SaveEntities();
 }
 
+void XMLFileQuestRepository::BackUp() const {
+    if (!Files::Exists(fullFilename)) return;
+    const std::string backup = Files::FreeName(fullFilename + ".backup-" + DateTime::Now().Format("yyyyMMdd-HHmmss"));
+    Files::Write(backup, Files::Read(fullFilename));
+    Log::Info("The quest library was backed up to " + backup);
+}
+
 void XMLFileQuestRepository::LoadEntities() {
     QuestLibraryDocument library;
     readFailure.reset();

@@ -13,6 +13,8 @@ public:
     using QuestRepository::Initialize;
     /// Replaces the whole library, without raising `onChange`.
     void Initialize(const std::vector<QuestDTO>& records);
+    /// Copies the file, if there is one, to a dated name such as "quests.xml.backup-20260131-094500".
+    void BackUp() const;
 
     /// A file that cannot be read is moved aside, and the library starts empty.
     void LoadEntities() override;

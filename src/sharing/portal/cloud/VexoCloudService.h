@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "sharing/portal/cloud/VexoCloudAPI.h"
+#include "sharing/portal/cloud/VexoUser.h"
+
+namespace QuestModel {
+class XMLFileQuestRepository;
+}
+class VexoCloudQuestRepository;
+
+/// Knows who is logged in to the portal, across runs. Whatever asks the portal blocks until it has answered.
+class VexoCloudService {
+public:
+    struct VexoAuthData {
+        std::string institutionId;
+        std::string username;
+        std::string password;
+
+        bool operator==(const VexoAuthData&) const = default;
+    };
+
+    enum class LoginResult { Success, NetworkFailure, InvalidCredentials, LoggedInOnAnotherDevice, UnknownError };
+    enum class LogoutResult { Success, NetworkFailure };
+    enum class TokenValidationResult {
+        Success,
+        AccountBlocked,
+        AccountRemoved,
+        LoggedInOnAnotherDevice,
+        OnlineValidationRequired,
+        UnknownError
+    };
+
+    VexoCloudService(std::shared_ptr<QuestModel::XMLFileQuestRepository> localQuestRepository,
+                     VexoCloudAPI::ThumbnailMaker makeThumbnail);
+
+    static std::string GetSHA256Hash(std::string_view input);
+
+    /// A login at the portal replaces the local library by the portal's; a library that holds anything more is backed
+    /// up first. Throws, with nobody logged in, when a reply makes no sense or the library cannot be written.
+    LoginResult Login(const VexoAuthData& authData, bool forceLogin);
+    /// Forgets the user whatever the portal says. With `forceOfflineLogout` the portal is not even told.
+    LogoutResult Logout(bool allowInOffline, bool forceOfflineLogout);
+    TokenValidationResult ValidateUserToken();
+
+    bool IsLoggedIn() const { return user.has_value(); }
+    const std::optional<VexoUser>& GetUser() const { return user; }
+    void SetAndSaveUser(std::optional<VexoUser> newUser);
+    /// Whether any network is up. The portal is not asked.
+    bool HasInternetAccess() const;
+
+    bool IsRepositorySyncRequired() const;
+    /// A new one, with the portal's list loaded.
+    std::unique_ptr<VexoCloudQuestRepository> GetRemoteQuestRepository() const;
+    void MarkAsSynced();
+
+private:
+    void LoadUser();
+    LoginResult AdoptPortalUser(VexoUser newUser);
+
+    std::optional<VexoUser> user;
+    VexoCloudAPI cloudAPI;
+    std::shared_ptr<QuestModel::XMLFileQuestRepository> localQuestRepository;
+};

@@ -1,0 +1,74 @@
+#include "sharing/portal/screens/VexoCloudLoginScreen.h"
+
+#include <algorithm>
+
+#include "engine/Desktop.h"
+#include "engine/Engine.h"
+#include "engine/ui/Controls.h"
+#include "terms/Vexo.h"
+
+namespace {
+
+using namespace ScriptTerms::Vexo_MainMenuScene_LoginScreen;
+using namespace ScriptTerms::Vexo_MainMenuScene_LoginScreen_MsgBox;
+using Result = VexoCloudService::LoginResult;
+using enum MessageBox::MessageBoxButtons;
+
+constexpr float kAnswerDelay = 0.5f;
+
+struct Refusal {
+    Result result;
+    Term title;
+    Term message;
+    MessageBox::MessageBoxButtons buttons = OK;
+};
+
+constexpr Refusal kRefusals[] = {
+    {Result::NetworkFailure, NoInternetConnectionTitle, NoInternetConnectionDesc},
+    {Result::InvalidCredentials, InvalidCredentialsTitle, InvalidCredentialsDesc},
+    {Result::LoggedInOnAnotherDevice, LoggedInOnAnotherDeviceTitle, LoggedInOnAnotherDeviceDesc, YesNo},
+    {Result::UnknownError, UnknownErrorTitle, UnknownErrorDesc},
+};
+
+void LinkTo(ui::Button& link, Term address) {
+    link.onClick.Add(link, [address] { Device<Desktop>().OpenUrl(Localization::Raw(address)); });
+}
+
+}  // namespace
+
+void VexoCloudLoginScreen::OnCreate() {
+    LinkTo(*registerOnlineLink, RegisterOnlineURL);
+    LinkTo(*privacyPolicyLink, PrivacyPolicyURL);
+    LinkTo(*termsAndConditionsLink, TermsAndConditionsURL);
+    authDataScreen->onAuthDataEntered.Add(this, &VexoCloudLoginScreen::OnAuthDataEntered);
+    authQRScreen->onAuthDataEntered.Add(this, &VexoCloudLoginScreen::OnAuthDataEntered);
+}
+
+void VexoCloudLoginScreen::OnAuthDataEntered(const VexoCloudService::VexoAuthData& authData) {
+    // The lock stops pointers, but not the enter key.
+    if (!IsLocked()) OnLoginRequest(authData, false);
+}
+
+void VexoCloudLoginScreen::OnLoginRequest(const VexoCloudService::VexoAuthData& authData,
+                                          bool forceLogoutOnOtherDevice) {
+    StartRoutine(LoginCoroutine(authData, forceLogoutOnOtherDevice));
+}
+
+Routine VexoCloudLoginScreen::LoginCoroutine(VexoCloudService::VexoAuthData authData, bool force) {
+    LockScreen();
+    // The lock is drawn before the request freezes the picture.
+    co_yield NextFrame();
+    Result result = Result::UnknownError;
+    Attempt([&] { result = GetVexoCloudService().Login(authData, force); });
+
+    if (result == Result::Success) {
+        co_yield RealSeconds(kAnswerDelay);
+        onLoggedIn.Raise();
+        if (GetVexoCloudService().GetUser()->IsSpecialOfflineUser()) Localization::Refresh();
+    } else {
+        const Refusal& refusal = *std::ranges::find(kRefusals, result, &Refusal::result);
+        co_yield WaitMessageBox(refusal.title, refusal.message, refusal.buttons, kAnswerDelay);
+        if (messageBoxResult == MessageBox::MessageBoxButton::Yes) OnLoginRequest(authData, true);
+    }
+    UnlockScreen();
+}

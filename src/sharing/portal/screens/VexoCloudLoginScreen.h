@@ -1,0 +1,24 @@
+#pragma once
+
+#include "sharing/portal/screens/AuthScreens.h"
+#include "sharing/portal/screens/VexoCloudAbstractScreen.h"
+
+/// Logs in with what the form or the scanner gives it, and explains every refusal.
+class VexoCloudLoginScreen : public VexoCloudAbstractScreen {
+public:
+    void Show() { object.SetActive(true); }
+    void Hide() { object.SetActive(false); }
+    void OnLoginRequest(const VexoCloudService::VexoAuthData& authData, bool forceLogoutOnOtherDevice);
+
+    Ref<VexoCloudAuthWithDataScreen> authDataScreen;
+    Ref<VexoCloudAuthQRScreen> authQRScreen;
+    Ref<ui::Button> registerOnlineLink;
+    Ref<ui::Button> privacyPolicyLink;
+    Ref<ui::Button> termsAndConditionsLink;
+    Event<> onLoggedIn;
+
+private:
+    void OnCreate() override;
+    void OnAuthDataEntered(const VexoCloudService::VexoAuthData& authData);
+    Routine LoginCoroutine(VexoCloudService::VexoAuthData authData, bool force);
+};

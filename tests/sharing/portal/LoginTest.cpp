@@ -1,0 +1,342 @@
+#include <QObject>
+#include <QTimer>
+#include <cstdlib>
+
+#include "base/Settings.h"
+#include "base/Text.h"
+#include "engine/Preferences.h"
+#include "engine/ui/Controls.h"
+#include "platform/QtCredentials.h"
+#include "sharing/portal/PortalTesting.h"
+#include "sharing/portal/cloud/LoginCode.h"
+#include "sharing/qr/QRCodec.h"
+#include "support/LogWatch.h"
+
+namespace {
+
+namespace Box = ScriptTerms::Vexo_MainMenuScene_LoginScreen_MsgBox;
+namespace Check = ScriptTerms::Vexo_MainMenuScene_TokenValidationScreen_MsgBox;
+
+std::string LoginCode() {
+    std::string code = "dmV4bw==";
+    for (const char* field : {TestPortal::kInstitution, TestPortal::kUsername, TestPortal::kPassword}) {
+        code += ":" + ToBase64(AsBytes(field));
+    }
+    return code;
+}
+
+void ShowToCamera(PortalGame& game, const std::string& text) {
+    const Bitmap code = QRCodec::Write(text, 480);
+    // A margin, since the scanner reads the middle only.
+    Bitmap frame{640, 640, Bytes(4 * 640 * 640, 230)};
+    for (int row = 0; row < 480; ++row) {
+        std::copy_n(&code.rgba[4 * 480 * row], 4 * 480, &frame.rgba[4 * (640 * (row + 80) + 80)]);
+    }
+    game.camera->pictures = {std::make_shared<Bitmap>(std::move(frame))};
+}
+
+/// The decoder runs in real time, for which no number of frames is sure to be enough.
+void ScanUntil(PortalGame& game, const std::string& path) {
+    game->WaitFor(path, 100'000);
+}
+
+Names Backups(const PortalGame& game) {
+    Names backups = Files::List(game.PathOf(""));
+    std::erase_if(backups, [](const std::string& name) { return !name.starts_with("quests.xml.backup-2"); });
+    return backups;
+}
+
+void ExpectNoSecretKept(const PortalGame& game) {
+    for (const std::string& secret : Names{TestPortal::kPassword, TestPortal::kToken, LoginCode()}) {
+        EXPECT_FALSE(WasLogged(secret));
+        for (const std::string& name : Files::List(game.PathOf(""))) {
+            if (Files::IsFolder(game.PathOf(name))) continue;
+            EXPECT_FALSE(Text::Contains(Files::Read(game.PathOf(name)), secret)) << name;
+        }
+    }
+}
+
+TEST(LoginCode, IsThePrefixAndThreeFields) {
+    EXPECT_EQ(ParseLoginCode("dmV4bw==:xYE=::cGFzcw=="), (VexoCloudService::VexoAuthData{"Ł", "", "pass"}));
+    for (const char* text :
+         {"", "dmV4bw==:YQ==:YQ==", "dmV4bw==:YQ==:YQ==:YQ==:", "dmV4bx==:YQ==:YQ==:YQ==", "dmV4bw==:YQ==:YQ==:YQ==x",
+          "dmV4bw==:YQ==:YQ==:YQ==\n", "dmV4bw==:YQ==:YQ==:YWJjZ",
+          "dmV4bw==:YQ==:YQ==:Y-_=", "dmV4bw==:YQ==:YQ==:Y===", "dmV4bw==:YQ==:YQ==:/w==", "dmV4bw==:YQ==:YQ==:YcU="}) {
+        EXPECT_EQ(ParseLoginCode(text), std::nullopt) << text;
+    }
+}
+
+TEST(Login, TheFormWantsAnInstitutionAndFourLettersTwice) {
+    PortalGame game;
+    const auto accepts = [&](const char* institution, const char* name, const char* password) {
+        game.TypeLogin(institution, name, password);
+        return game->Find("LogInButton").Get<ui::Button>().interactable;
+    };
+    EXPECT_TRUE(accepts("a", "Łucj", "    "));
+    EXPECT_FALSE(accepts("", "name", "word"));
+    EXPECT_FALSE(accepts("a", "Łuc", "word"));
+    EXPECT_FALSE(accepts("a", "name", "wor"));
+    game->PressKey(Key::Enter);
+    game->Run(1);
+    EXPECT_EQ(game.portal.TakeRequests(), Names{});
+}
+
+TEST(Login, ReplacesTheLibraryAndLastsAcrossRestarts) {
+    PortalGame game;
+    SaveQuests(game, {"Only here"});
+    const std::string before = Files::Read(game.PathOf("quests.xml"));
+    game.portal.PutQuest("name", SampleContent(), "2024-05-06T07:08:09Z");
+    game.portal.PutQuest("created", SampleContent(), "2024-05-06T07:08:09.500000Z");
+    game.LogIn();
+
+    ASSERT_EQ(Library().Count(), 2);
+    const auto& records = Library().GetRecords();
+    EXPECT_EQ(records[0].GetQuestName() + records[1].GetQuestName(), "createdname");
+    EXPECT_EQ(records[0].GetQuestDateTicks() - records[1].GetQuestDateTicks(), 5'000'000);
+    EXPECT_EQ(records[1].GetQuestDate().Format("yyyy-MM-dd HH:mm:ss", DateTime::Zone::Utc), "2024-05-06 07:08:09");
+    EXPECT_FALSE(Service().IsRepositorySyncRequired());
+    ASSERT_EQ(Backups(game).size(), 1u);
+    EXPECT_EQ(Files::Read(game.PathOf(Backups(game)[0])), before);
+
+    game.Restart();
+    game->WaitFor("MainMenuScreen");
+    game->Run(31);
+    EXPECT_EQ(game.portal.TakeRequests(), (Names{"ping", "ping"}));
+    EXPECT_EQ(game->TextOf("AccountButton"), TestPortal::kUsername);
+    ExpectNoSecretKept(game);
+
+    // Without a keyring the token is gone with the run. The library holds nothing new, and needs no backup.
+    game.Restart([&] { game.keyring = std::make_shared<CredentialStore>(); });
+    game->WaitFor("LoginScreen");
+    game.LogIn();
+    EXPECT_EQ(Backups(game).size(), 1u);
+}
+
+TEST(Login, EveryRefusalEndsInItsBoxAndChangesNothing) {
+    PortalGame game;
+    TestPortal elsewhere;
+    SaveQuests(game, {"Mine"});
+    const std::string before = Files::Read(game.PathOf("quests.xml"));
+    const auto expectRefusal = [&](Term title) {
+        game->Tap("LogInButton");
+        game.Answer(title);
+        EXPECT_FALSE(game->IsShown("GuiScreenLock") || Service().IsLoggedIn());
+        EXPECT_EQ(Files::Read(game.PathOf("quests.xml")), before);
+    };
+
+    game.TypeLogin("Other school");
+    expectRefusal(Box::InvalidCredentialsTitle);
+    game.TypeLogin(TestPortal::kInstitution, TestPortal::kUsername, "guess");
+    expectRefusal(Box::InvalidCredentialsTitle);
+    game.TypeLogin("..");
+    expectRefusal(Box::UnknownErrorTitle);
+
+    game.TypeLogin();
+    const std::pair<const char*, TestPortal::Reply> nonsense[] = {
+        {"authorize", {500}},
+        {"authorize", {200, std::string(R"({"token": ")") + TestPortal::kToken}},
+        {"authorize", {200, R"({"token": 5, "identifier": "u"})"}},
+        {"authorize", {.status = 307, .location = elsewhere.Url() + "/"}},
+        {"list", {.status = 302, .location = elsewhere.Url() + "/"}},
+        {"list", {503}},
+        {"list", {200, "<html>"}},
+        {"list", {200, "{}"}},
+        {"list", {200, R"([{"name": "abc", "content": "", "created": "soon"}])"}},
+    };
+    for (const auto& [request, reply] : nonsense) {
+        SCOPED_TRACE(request + reply.body);
+        game.portal.AnswerOnce(request, reply);
+        expectRefusal(Box::UnknownErrorTitle);
+    }
+    EXPECT_EQ(elsewhere.TakeRequests(), Names{});
+
+    bool desktopWasAnswered = false;
+    QObject window;
+    QTimer::singleShot(0, &window, [&] { desktopWasAnswered = true; });
+    game.network->patienceSeconds = 0.5f;
+    game.portal.AnswerOnce("authorize", {.stalls = true});
+    expectRefusal(Box::UnknownErrorTitle);
+    EXPECT_TRUE(desktopWasAnswered);
+
+    game.network->isReachable = false;
+    expectRefusal(Box::NoInternetConnectionTitle);
+    ExpectNoSecretKept(game);
+}
+
+TEST(Login, NothingIsSentWithoutATrustedCertificate) {
+    PortalGame game;
+    TestPortal impostor(/*isTrusted=*/false);
+    for (const std::string& url : {impostor.Url(), Text::Replace(impostor.Url(), "https", "http")}) {
+        game.Restart([&] { Settings::Set("portalUrl", url); });
+        game->WaitFor("LoginScreen");
+        game.TypeLogin();
+        game->Tap("LogInButton");
+        game.Answer(Box::UnknownErrorTitle);
+    }
+    EXPECT_EQ(impostor.TakeRequests(), Names{});
+    EXPECT_TRUE(WasLogged("is not an HTTPS address"));
+}
+
+TEST(Login, TakesTheAccountFromAnotherDeviceOnlyWhenToldTo) {
+    PortalGame game;
+    game.portal.LogInElsewhere();
+    game.TypeLogin();
+    game->PressKey(Key::Enter);
+    game->PressKey(Key::Enter);
+    game.Answer(Box::LoggedInOnAnotherDeviceTitle, "NoButton");
+    EXPECT_EQ(game.portal.TakeRequests(), Names{"authorize"});
+
+    game->Tap("LogInButton");
+    game.Answer(Box::LoggedInOnAnotherDeviceTitle, "YesButton");
+    game->WaitFor("MainMenuScreen", 2);
+}
+
+TEST(Login, ByQRCode) {
+    PortalGame game;
+    game->Tap("LoginScreen/Welcome/Choice/Ways/ScanQRButton");
+    game->Run(0.4f);
+    game->Screenshot("vexo-no-camera");
+
+    ShowToCamera(game, "https://example.org/");
+    game->Tap("NoCameraFoundLayer/RetryButton");
+    ScanUntil(game, "InvalidQRCodeLayer");
+    game->Screenshot("vexo-invalid-code");
+    EXPECT_EQ(game.portal.TakeRequests(), Names{});
+
+    ShowToCamera(game, LoginCode());
+    game->Tap("InvalidQRCodeLayer/RetryButton");
+    ScanUntil(game, "MainMenuScreen");
+    EXPECT_EQ(Service().GetUser()->GetInstitutionId(), TestPortal::kInstitution);
+    ExpectNoSecretKept(game);
+}
+
+TEST(Login, TheOfflineAccountOfTheScriptNeedsNoPortal) {
+    PortalGame game;
+    const TempFolder config;
+    const std::string file = Files::Join(config.Path(), "lumaro/settings.json");
+    Files::Write(file, R"({"questSalt": "kept"})");
+    const std::string command =
+        Text::Format(R"(printf 'Szkoła\nAnna\nsesame\nsesame\n' | XDG_CONFIG_HOME='{0}' '{1}' >/dev/null)",
+                     config.Path(), LUMARO_TOOLS "/offline-login");
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    EXPECT_FALSE(Text::Contains(Files::Read(file), "sesame"));
+
+    game.network->isReachable = false;
+    game.TypeLogin("Szkoła", "Anna", "sesame");
+    game->Tap("LogInButton");
+    game.Answer(Box::NoInternetConnectionTitle);
+
+    Settings::Override(file);
+    EXPECT_EQ(Settings::Get("questSalt"), "kept");
+    SaveQuests(game, {"Mine"});
+    game->Tap("LogInButton");
+    game->WaitFor("MainMenuScreen", 2);
+
+    game.network->isReachable = true;
+    game.now = game.now.AddDays(100);
+    game.Restart();
+    SaveQuests(game, {"Later"});
+    game->Run(2);
+    EXPECT_TRUE(game->IsShown("MainMenuScreen"));
+    EXPECT_FALSE(game->IsShown("MessageBox") || Service().IsRepositorySyncRequired());
+    EXPECT_EQ(Library().Count(), 2);
+    Service().Logout(true, false);
+    EXPECT_EQ(game.portal.TakeRequests(), Names{});
+}
+
+TEST(StoredUser, ATokenInTheRecordMovesToTheKeyringAndRubbishLogsOut) {
+    PortalGame game;
+    const auto restartWith = [&](const std::string& record) {
+        Preferences::SetString("VexoUser", record);
+        Preferences::Save();
+        game.Restart();
+        game->Step(3);
+    };
+    restartWith(std::string("{") +
+                Text::Format(R"("institutionId": "{0}", "userId": "{1}", "username": "Anna", "token": "{2}")",
+                             TestPortal::kInstitution, TestPortal::kUserId, TestPortal::kToken) +
+                "}");
+    EXPECT_TRUE(game->IsShown("MainMenuScreen"));
+    EXPECT_EQ(game.keyring->Read("VexoUser"), TestPortal::kToken);
+    ExpectNoSecretKept(game);
+
+    restartWith("[1, 2");
+    EXPECT_TRUE(game->IsShown("LoginScreen"));
+}
+
+/// Set before Qt starts, this keeps the tests away from the developer's own keyring.
+[[maybe_unused]] const int kNoSessionBus = setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+
+TEST(StoredUser, WithoutAKeyringASecretLastsForTheRun) {
+    const GameDriver game;
+    QtCredentials run;
+    run.Write("Test", "secret");
+    EXPECT_EQ(run.Read("Test"), "secret");
+    EXPECT_EQ(QtCredentials().Read("Test"), std::nullopt);
+    run.Erase("Test");
+    EXPECT_EQ(run.Read("Test"), std::nullopt);
+}
+
+TEST(TokenCheck, EveryRefusalIsExplainedAndLogsOut) {
+    const struct {
+        TestPortal::Reply reply;
+        Term title;
+        const char* button;
+        Names requests = {"ping"};
+    } cases[] = {
+        {{401}, Check::LoggedInOnAnotherDeviceTitle, "OKButton"},
+        {{400, R"({"code": "INVALID_TOKEN"})"}, Check::LoggedInOnAnotherDeviceTitle, "OKButton"},
+        {{404, R"({"code": "INVALID_TOKEN"})"}, Check::AccountRemoveTitle, "OKButton"},
+        {{400, R"({"code": "USERSUBACCOUNT_NOT_FOUND"})"}, Check::AccountRemoveTitle, "OKButton"},
+        {{403, "<html>"}, Check::AccountBlockedTitle, "CancelButton", {"ping", "logout"}},
+        {{400, R"({"code": "USERSUBACCOUNT_BLOCKED"})"},
+         Check::AccountBlockedTitle,
+         "CancelButton",
+         {"ping", "logout"}},
+        {{500, "[]"}, Check::UnknownErrorTitle, "CancelButton"},
+    };
+    PortalGame game;
+    game->frameSeconds = 0.1f;
+    for (const auto& [reply, title, button, requests] : cases) {
+        SCOPED_TRACE(std::to_string(reply.status) + reply.body);
+        game.LogIn();
+        game.portal.AnswerOnce("ping", reply);
+        game->Run(65);
+        game.Answer(title, button);
+        game->WaitFor("LoginScreen", 5);
+        game.FinishLoading();
+        EXPECT_EQ(game.portal.TakeRequests(), requests);
+        EXPECT_FALSE(Preferences::Has("VexoUser") || game.keyring->Read("VexoUser"));
+    }
+}
+
+TEST(TokenCheck, HoldsForTwentyOneDaysOffline) {
+    PortalGame game;
+    game.LogIn();
+    game.network->isReachable = false;
+    game.now = game.now.AddSeconds(21 * 24 * 3600);
+    game.Restart();
+    game->Run(1);
+    EXPECT_FALSE(game->IsShown("MessageBox"));
+
+    game.now = game.now.AddSeconds(1);
+    game->Run(30);
+    game.Answer(Check::OnlineValidationRequiredTitle, "RetryButton");
+    game->WaitFor("MessageBox", 2);
+    game.network->isReachable = true;
+    game.Answer(Check::OnlineValidationRequiredTitle, "RetryButton");
+    game->Run(2);
+    EXPECT_FALSE(game->IsShown("TokenValidationScreen"));
+
+    // That check began another three weeks.
+    game.network->isReachable = false;
+    game.now = game.now.AddDays(20);
+    game.Restart();
+    EXPECT_EQ(Service().ValidateUserToken(), VexoCloudService::TokenValidationResult::Success);
+    game.now = game.now.AddDays(2);
+    game->Run(30);
+    game.Answer(Check::OnlineValidationRequiredTitle, "CancelButton");
+    game->WaitFor("LoginScreen", 5);
+}
+
+}  // namespace
