@@ -24,7 +24,7 @@ ui::Builder AddMainMenuScreen(ui::Builder canvas) {
             middle.At(0, 50).Spacing(44);
             AddLogo(middle, 760);
             // The ways to a quest go here, each made by `AddBigButton`.
-            middle.Row("QuestButtons").Spacing(28).FollowsText();
+            middle.Row("QuestButtons").FollowsText();
             middle.Row("Buttons", [](ui::Builder& row) {
                 row.Spacing(28).FollowsText();
                 row.Button("SettingsButton", Terms::Settings, "icons/settings");

@@ -62,7 +62,7 @@ ui::Builder AddAuthQRScreen(ui::Builder parent) {
 }
 
 ui::Builder AddLink(ui::Builder links, std::string name, Term caption) {
-    ui::Builder link = links.Button(std::move(name), caption).Tint(kCream);
+    ui::Builder link = links.Button(std::move(name), caption).Tint(kWhite).Outline(kLip, 3);
     return link.FontSize(kSmallText).MinHeight(kTouchTarget).Padding({28, 6});
 }
 
@@ -79,7 +79,7 @@ ui::Builder AddAccountLine(ui::Builder parent, std::string name, Term heading, S
 
 ui::Builder AddBigButton(ui::Builder parent, std::string name, Caption caption, Sprite glyph, Color color) {
     return parent.Column(std::move(name), [&](ui::Builder& button) {
-        button.Size(280, 270).Padding(18).Spacing(8);
+        button.Size(256, 270).Padding({12, 18}).Spacing(8);
         button.Image("Icon", std::move(glyph)).Size(124);
         button.Label("Text", std::move(caption)).FillWidth().Height(100).FontSize(kButtonText).Bold();
         button.Background(color, 40, kLipDepth + 4).Clickable();
@@ -100,7 +100,7 @@ VexoCloudLoginScreen& AddLoginScreen(ui::Builder canvas) {
                 AddBigButton(ways, "ScanQRButton", Login::ScanQR, "icons/qr", kBlue).OnClick(screen, [&screen] {
                     screen.authQRScreen->Show();
                 });
-                screen.registerOnlineLink = AddLink(panel, "RegisterOnlineLink", Login::RegisterOnline).Tint(kSand);
+                screen.registerOnlineLink = AddLink(panel, "RegisterOnlineLink", Login::RegisterOnline);
             });
         });
         group.Row("Links", [&](ui::Builder& links) {

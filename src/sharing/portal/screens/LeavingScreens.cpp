@@ -7,10 +7,10 @@
 #include "terms/MainMenu.h"
 #include "terms/Vexo.h"
 
-void VexoCloudLeavingScreen::Show() {
+void VexoCloudLeavingScreen::ShowAndRun(Routine routine) {
     if (object.IsActive()) return;
     object.SetActive(true);
-    StartRoutine(AskAndLeave());
+    StartRoutine(std::move(routine));
 }
 
 Routine VexoCloudLeavingScreen::Confirm(Caption title, Caption message, float delay) {
@@ -26,7 +26,7 @@ Routine VexoCloudLeavingScreen::SyncIfDue() {
     if (syncScreen.GetLastSyncResult() != VexoCloudQuestSyncScreen::QuestSyncResult::Completed) Hide();
 }
 
-Routine VexoCloudLogoutScreen::AskAndLeave() {
+Routine VexoCloudLogoutScreen::LogoutCoroutine() {
     using namespace ScriptTerms::Vexo_MainMenuScene_LogoutScreen_MsgBox;
     co_yield Confirm(LogoutConfirmationTitle, LogoutConfirmationDesc);
     if (!GetVexoCloudService().HasInternetAccess()) {
@@ -38,7 +38,7 @@ Routine VexoCloudLogoutScreen::AskAndLeave() {
     Hide();
 }
 
-Routine VexoCloudExitGameScreen::AskAndLeave() {
+Routine VexoCloudExitGameScreen::ExitCoroutine() {
     co_yield Confirm(ScriptTerms::MainMenu::ExitGame, ScriptTerms::MainMenu::ExitGameMessage);
     co_yield SyncIfDue();
     ApplicationUtils::Quit();

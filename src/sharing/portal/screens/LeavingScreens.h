@@ -7,13 +7,13 @@ class VexoCloudController;
 /// A screen that asks before the user leaves, and lets them go only once pending changes have reached the portal.
 class VexoCloudLeavingScreen : public VexoCloudAbstractScreen {
 public:
-    void Show();
     void Hide() { object.SetActive(false); }
 
     Ref<VexoCloudController> vexoCloudController;
 
 protected:
-    virtual Routine AskAndLeave() = 0;
+    /// Does nothing while the screen is shown already.
+    void ShowAndRun(Routine routine);
 
     /// A "no" hides the screen, which ends its routines.
     Routine Confirm(Caption title, Caption message, float delay = 0);
@@ -23,12 +23,18 @@ protected:
 
 class VexoCloudLogoutScreen : public VexoCloudLeavingScreen {
 public:
+    void Show() { ShowAndRun(LogoutCoroutine()); }
+
     Event<> onLoggedOut;
 
 private:
-    Routine AskAndLeave() override;
+    Routine LogoutCoroutine();
 };
 
 class VexoCloudExitGameScreen : public VexoCloudLeavingScreen {
-    Routine AskAndLeave() override;
+public:
+    void Show() { ShowAndRun(ExitCoroutine()); }
+
+private:
+    Routine ExitCoroutine();
 };
