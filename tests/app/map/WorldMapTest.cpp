@@ -8,6 +8,7 @@
 #include "shell/map/ModuleMapViews.h"
 #include "shell/map/PlatformMapViews.h"
 #include "shell/map/WorldAtlas.h"
+#include "shell/views/Decorations.h"
 #include "support/LogWatch.h"
 
 namespace {
@@ -139,6 +140,23 @@ TEST(PlatformMap, ComesBackToTheLevelThatWasLeft) {
     ExpectLoggedError("Incorrect task number");
     game.OpenMap({2, 99});
     game->Tap("Platform m01level01");
+}
+
+TEST(PlatformMap, ADragBringsFarPlatformsAndLeavesThePlanetsBehind) {
+    MapPlayer game({.edition = "twistel"});
+    game.AddTeacher();
+    game.OpenMap();
+    const auto screenX = [&](const char* name) { return game->PointOf(game->Find(name)).x; };
+    const float platformBefore = screenX("Platform m01level01");
+    const float planetBefore = screenX("Planet");
+    EXPECT_ANY_THROW(game->Tap("Platform m01level07"));
+
+    const Vector2 grip = game->PointOf(game->Find("Platform m01level04"));
+    game->Drag(grip, grip - Vector2(500, 0), 40);
+    game->Run(3);
+    const float share = game->Find("Planet").Get<PlanetParalaxEffect>().paralaxMultiplier;
+    EXPECT_NEAR(screenX("Planet") - planetBefore, share * (screenX("Platform m01level01") - platformBefore), 1);
+    game->Tap("Platform m01level07");
 }
 
 TEST(WorldMap, ANewPlayerComesFromTheMenuThroughTheIntroAndLeavesAgain) {
