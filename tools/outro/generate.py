@@ -57,7 +57,7 @@ def backdrop(name):
 
 def launch_field(world):
     """The open middle of a world's backdrop."""
-    return picture(f"worlds/{world}/backdrop", STAGE[1] * 2.1, STAGE[0] / 2, 130)
+    return picture(f"worlds/{world}/backdrop", STAGE[1] * 2.1, STAGE[0] / 2, 40)
 
 
 def ramp(time, start, end):
@@ -134,7 +134,7 @@ def farewell(time, _world, _hosts, _planet):
     stars = "".join(picture("ui/star", 1 + 150 * ease(ramp(time, 0.5 + index * 0.3, 0.9 + index * 0.3)),
                             620 + index * 180, 230 - index % 2 * 40) for index in range(3))
     hero = picture("characters/vorrin-" + ("wave" if time % 0.8 < 0.4 else "cheer"), 430, 800, 560)
-    return backdrop("story/space") + picture("effects/glow", 900, 800, 560, opacity=0.5) + stars + hero + confetti(time)
+    return backdrop("story/space") + stars + hero + confetti(time)
 
 
 # Each shot with its seconds, and whether the one before fades into it.
