@@ -38,7 +38,7 @@ constexpr PieceRule kPieceRules[] = {
     {"beaver", Kind::Beaver, kOnWater | kTurns | kNeedsVariant | kFixed, "red yellow blue"},
     {"obstacle", Kind::Obstacle, kAnywhere | kTakesPicture | kSolid, "a b c d e f g h"},
     {"host", Kind::Host, kDry | kSolid},
-    {"decoration", Kind::Decoration, kAnywhere | kNeedsVariant | kTakesPicture},
+    {"decoration", Kind::Decoration, kAnywhere | kSwitches | kNeedsVariant | kTakesPicture},
     {"cross", Kind::Cross, kDry | kSwitches | kMayBeOptional},
     {"road", Kind::Road, kOnLand | kSwitches | kMayBeOptional},
     {"line", Kind::Line, kOnLand | kSwitches | kMayBeOptional},

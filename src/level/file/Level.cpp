@@ -67,7 +67,7 @@ private:
                 Furnish::Obstacle(object, look.Picture("host"));
                 object.Get<SpriteRenderer>().unitsPerTile = 120;
                 break;
-            case Kind::Decoration: Furnish::Decoration(object, piece.variant); break;
+            case Kind::Decoration: Furnish::Decoration(object, piece.variant, piece.isOn); break;
             case Kind::Cross: Furnish::Cross(object, piece.isOn); break;
             case Kind::Road: Furnish::Road(object, SidesOf(piece), piece.isOn); break;
             case Kind::Line: Furnish::Line(object, SidesOf(piece), piece.isOn); break;

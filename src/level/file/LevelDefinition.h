@@ -50,7 +50,7 @@ struct Piece {
     Utils::Direction direction = Utils::Direction::East;
     /// Which one of its kind: a colour, a shape's letter, a collectible's or a picture's name. It may be empty.
     std::string variant;
-    /// Done, lit or running from the start.
+    /// Done, lit, running or spinning from the start.
     bool isOn = false;
     /// It does not count among the goals.
     bool isOptional = false;

@@ -111,7 +111,8 @@ RaycastInteraction& Obstacle(SceneObject& object, Sprite picture) {
     return thing;
 }
 
-void Decoration(SceneObject& object, Sprite picture) {
+void Decoration(SceneObject& object, Sprite picture, bool spins) {
+    if (spins) object.Add<Rotate>();
     object.name = "Decoration";
     object.Add<SpriteRenderer>(std::move(picture), kPainted);
 }
@@ -257,12 +258,13 @@ RaycastInteraction& TeleportPad(SceneObject& object, char shape) {
     thing.isTeleport = true;
     object.Add<Teleport>();
 
-    SceneObject& orbit = object.AddChild("Orbit");
-    orbit.Add<Rotate>().rotationSpeed = 60;
-    for (const float side : {-1.0f, 1.0f}) {
-        SceneObject& spark = orbit.AddChild("Spark");
-        spark.transform.localPosition.x = 0.36f * side;
+    // The sparks circle without turning: an upright picture is far quicker to paint.
+    for (const float radius : {-0.36f, 0.36f}) {
+        SceneObject& spark = object.AddChild("Spark");
         spark.Add<SpriteRenderer>("effects/sparkle", kStanding).size = Vector2(0.2f);
+        spark.Add<Animator>().Loop("circle", 6, [&spark, radius](float t) {
+            spark.transform.SetLocalPosition(Affine::Rotation(360 * t)({radius, 0}));
+        });
     }
     return thing;
 }

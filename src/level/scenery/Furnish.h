@@ -23,7 +23,7 @@ Beaver& SwimmingBeaver(SceneObject& object, int number, Utils::Direction facing)
 
 RaycastInteraction& Obstacle(SceneObject& object, Sprite picture);
 /// Nothing notices it.
-void Decoration(SceneObject& object, Sprite picture);
+void Decoration(SceneObject& object, Sprite picture, bool spins = false);
 
 RaycastInteraction& Cross(SceneObject& object, bool isDone = false);
 /// `sides` is the ending of a joined picture's name.
