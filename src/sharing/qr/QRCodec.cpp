@@ -3,7 +3,6 @@
 #include <ZXing/BitMatrix.h>
 #include <ZXing/MultiFormatWriter.h>
 #include <ZXing/ReadBarcode.h>
-#include <ZXing/TextUtfEncoding.h>
 
 #include <algorithm>
 
@@ -41,7 +40,7 @@ struct GreyPicture {
         const auto hints = ZXing::DecodeHints().setFormats(ZXing::BarcodeFormat::QRCode).setTryHarder(true);
         const ZXing::Result result = ZXing::ReadBarcode({pixels.data(), width, height, ZXing::ImageFormat::Lum}, hints);
         if (!result.isValid()) return std::nullopt;
-        return ZXing::TextUtfEncoding::ToUtf8(result.text());
+        return result.text();
     }
 
     int width;
@@ -56,7 +55,7 @@ Bitmap Write(const std::string& text, int size, ErrorCorrectionLevel level) {
                                         .setEncoding(ZXing::CharacterSet::UTF8)
                                         .setEccLevel(ToWriterLevel(level))
                                         .setMargin(kQuietModules)
-                                        .encode(ZXing::TextUtfEncoding::FromUtf8(text), size, size);
+                                        .encode(text, size, size);
 
     Bitmap picture{matrix.width(), matrix.height(), Bytes(4 * size_t(matrix.width()) * size_t(matrix.height()), 255)};
     std::uint8_t* pixel = picture.rgba.data();
