@@ -108,11 +108,15 @@ private:
         return true;
     }
 
-    void paintEvent(QPaintEvent*) override {
+    void paintEvent(QPaintEvent* event) override {
         QPainter painter(this);
         if (frame.Picture().isNull()) return painter.fillRect(QRect({}, size()), Qt::black);
-        painter.scale(1 / devicePixelRatio(), 1 / devicePixelRatio());
-        painter.drawImage(0, 0, frame.Picture());
+        const qreal ratio = devicePixelRatio();
+        painter.scale(1 / ratio, 1 / ratio);
+        for (const QRect& area : event->region()) {
+            const QRect pixels = QTransform::fromScale(ratio, ratio).mapRect(QRectF(area)).toAlignedRect();
+            painter.drawImage(pixels.topLeft(), frame.Picture(), pixels);
+        }
     }
 
     QRectF ToWindow(const Rect& pixels) const {
