@@ -5,8 +5,9 @@
 #include "shell/framework/Singleton.h"
 
 namespace QuestModel {
+class QuestEnvironmentRepository;
 class XMLFileQuestRepository;
-}
+}  // namespace QuestModel
 class VexoCloudService;
 
 /// Hands out the services of custom quests. They live on higher floors, so the starting scene makes them.
@@ -16,5 +17,6 @@ public:
     VexoCloudService& GetVexoCloudService() const { return *vexoCloudService; }
 
     std::shared_ptr<QuestModel::XMLFileQuestRepository> questRepository;
+    std::shared_ptr<QuestModel::QuestEnvironmentRepository> questEnvironmentRepository;
     std::shared_ptr<VexoCloudService> vexoCloudService;
 };

@@ -1,9 +1,11 @@
 #include "app/scenes/Scenes.h"
+#include "base/Assets.h"
 #include "engine/Engine.h"
-#include "engine/draw/GraphicsDevice.h"
 #include "level/program/Translator.h"
 #include "quest/model/storage/XMLFileQuestRepository.h"
+#include "quest/play/scene/QuestEnvironmentRepository.h"
 #include "sharing/portal/cloud/VexoCloudService.h"
+#include "sharing/thumbnails/QuestThumbnailGenerator.h"
 #include "shell/LoadingSceneManager.h"
 #include "shell/ServiceContainer.h"
 #include "shell/accounts/AccountsManager.h"
@@ -32,14 +34,13 @@ void GiveTunes(BackgroundAudio& audio, const GameConfig& config) {
     }
 }
 
-/// The portal wants a picture with each quest, and is given the game's icon.
-Bitmap DrawPortalPicture(const QuestModel::Quest&, int maxInnerWidth, int maxInnerHeight, int, int, int) {
-    return Device<GraphicsDevice>().Rasterize("ui/app-icon", {maxInnerWidth, maxInnerHeight});
-}
-
 void MakeServices(ServiceContainer& services) {
     services.questRepository = std::make_shared<QuestModel::XMLFileQuestRepository>(Engine::Current().dataFolder);
-    services.vexoCloudService = std::make_shared<VexoCloudService>(services.questRepository, DrawPortalPicture);
+    services.vexoCloudService =
+        std::make_shared<VexoCloudService>(services.questRepository, QuestThumbnailGenerator::GenerateThumbnailTexture);
+    services.questEnvironmentRepository =
+        std::make_shared<QuestModel::QuestEnvironmentRepository>(Assets::Path("environments"));
+    services.questEnvironmentRepository->Initialize();
     services.questRepository->Initialize();
 }
 

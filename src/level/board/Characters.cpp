@@ -58,8 +58,10 @@ void Vorrin::CheckIfStartingOnBeaver() {
 }
 
 void Vorrin::doInteractions(const Board::Hits& hits) {
+    const bool hasLine = std::ranges::any_of(hits.objects, [](auto& hit) { return hit->object.tag == "TileDraw"; });
     for (const auto& hit : hits.objects) {
-        if (hit) hit->interact(*this);
+        // The hill under a line is not drawn on.
+        if (hit && !(hasLine && hit->isHill && !hit->isCheckpoint)) hit->interact(*this);
     }
     if (hits.IsEmpty() && IsDrawing()) Commander::Find()->ShowPopupError(ScriptLocalization::Popup_Lose::CannotDraw());
 }

@@ -71,6 +71,8 @@ void WinConditions::Init() {
     commandList = Scenes::FindWithTag("CommandList")->Get<CommandList>();
     blocksManager = Translator::instance()->blocksManager;
     if (!objectsPanel) objectsPanel = ObjectsPanel::Find();
+    // A quest counts its goals in a panel of its own.
+    if (!objectsPanel) return;
     checkObjectsFlag ? objectsPanel->setPanel(objects) : objectsPanel->SetCloudSizeAndEnablePanels(0);
 }
 

@@ -214,6 +214,7 @@ RaycastInteraction& ConveyorBelt(SceneObject& object, Utils::Direction direction
     // The belt keeps pace with its passenger: half a tile a second.
     const std::array<Sprite, 4> frames{"objects/conveyor-1", "objects/conveyor-2", "objects/conveyor-3",
                                        "objects/conveyor-4"};
+    thing.ActivatedTexture = frames.front();
     Animator& animator = object.Add<Animator>();
     SceneObject& marker = object.AddChild("Marker");
     marker.Add<SpriteRenderer>(Sprite(), kLying).unitsPerTile = 140;

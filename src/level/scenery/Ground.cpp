@@ -40,12 +40,9 @@ void AddShore(SceneObject& object, const BoardDefinition& board, Vector2Int tile
     if (sides != "-nesw") AddLayer(object, "Shore", "joined/shore" + sides, {SortingLayer::Terrain, 1});
 }
 
-/// The checker goes on over a path, so that its tiles can still be counted.
 void AddWay(SceneObject& object, Sprite picture, Vector2Int tile) {
     AddLayer(object, "Way", std::move(picture), {SortingLayer::Terrain, 2});
-    const Color shade = IsLight(tile) ? kWhite.WithAlpha(0.1f) : ui::theme::kInk.WithAlpha(0.05f);
-    auto& checker = object.AddChild("Checker").Add<BoxRenderer>(Vector2(1), shade, Sorting{SortingLayer::Terrain, 3});
-    checker.shape = {0, 0.012f, ui::theme::kInk.WithAlpha(0.12f)};
+    AddCheckerOverWay(object, tile);
 }
 
 void AddTuft(SceneObject& object, const Look& look, const BoardDefinition& board, Vector2Int tile) {
@@ -90,10 +87,20 @@ std::string JoinedSides(Vector2Int tile, const std::function<bool(Vector2Int)>& 
     return sides.empty() ? sides : '-' + sides;
 }
 
+Sprite SurfacePicture(const Look& look, const std::string& surface, Vector2Int tile) {
+    return look.Picture(surface + (IsLight(tile) ? "-a" : "-b"));
+}
+
+void AddCheckerOverWay(SceneObject& object, Vector2Int tile) {
+    const Color shade = IsLight(tile) ? kWhite.WithAlpha(0.1f) : ui::theme::kInk.WithAlpha(0.05f);
+    auto& checker = object.AddChild("Checker").Add<BoxRenderer>(Vector2(1), shade, Sorting{SortingLayer::Terrain, 3});
+    checker.shape = {0, 0.012f, ui::theme::kInk.WithAlpha(0.12f)};
+}
+
 void FurnishTile(SceneObject& object, const Look& look, const BoardDefinition& board, Vector2Int tile) {
     const Terrain terrain = board.TerrainAt(tile);
     const std::string surface = terrain == Terrain::Deep ? "deep" : ShowsWater(board, tile) ? "water" : "ground";
-    object.Add<SpriteRenderer>(look.Picture(surface + (IsLight(tile) ? "-a" : "-b")), Sorting{SortingLayer::Terrain});
+    object.Add<SpriteRenderer>(SurfacePicture(look, surface, tile), Sorting{SortingLayer::Terrain});
     if (ShowsWater(board, tile)) AddShore(object, board, tile);
 
     if (terrain == Terrain::Ground) AddTuft(object, look, board, tile);

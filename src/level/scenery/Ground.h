@@ -10,6 +10,12 @@
 /// The ending of a joined picture's name, such as "-nsw", for the neighbours of `tile` that it `joins`.
 std::string JoinedSides(Vector2Int tile, const std::function<bool(Vector2Int)>& joins);
 
+/// The light or the dark square of "ground", "water" or "deep".
+Sprite SurfacePicture(const Look& look, const std::string& surface, Vector2Int tile);
+
+/// The checker goes on over a path, so that its tiles can still be counted.
+void AddCheckerOverWay(SceneObject& object, Vector2Int tile);
+
 /// Makes the object the ground of one tile, joined to its neighbours, with a collider unless it is plain.
 void FurnishTile(SceneObject& object, const Look& look, const BoardDefinition& board, Vector2Int tile);
 /// Makes the object, at the origin, the slab that the tiles lie on: its rim, its front side and its shadow.

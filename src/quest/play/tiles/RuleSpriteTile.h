@@ -1,0 +1,67 @@
+#pragma once
+
+#include <array>
+
+#include "engine/draw/Renderers.h"
+#include "engine/scene/SceneObject.h"
+#include "quest/play/scene/QuestAware.h"
+
+/// The pictures for a tile whose neighbours are just so.
+struct RuleSpriteTileNeighborhoodRule {
+    enum class TileType { This, NotThis, DontCare };
+    /// Whether the tile joins its neighbour, in the order of `Utils::Direction`.
+    using Neighbors = std::array<bool, 4>;
+
+    /// Whether that class and slot is on the cell, which may lie outside the map.
+    static bool DoesExist(Vector2Int cell, const QuestModel::QuestMap& map, const QuestModel::QuestMapElement& element);
+    /// The same for a text such as "Obstacle" or "Obstacle#B".
+    static bool DoesExist(Vector2Int cell, const QuestModel::QuestMap& map, const std::string& text);
+
+    bool IsMatch(Vector2Int cell, const QuestModel::QuestMap& map, const Neighbors& joined) const;
+
+    std::vector<Sprite> sprites, activatedSprites;
+    TileType northNeighbor = TileType::DontCare;
+    TileType eastNeighbor = TileType::DontCare;
+    TileType southNeighbor = TileType::DontCare;
+    TileType westNeighbor = TileType::DontCare;
+    /// What else must be on the tile's own cell, if anything.
+    std::string HereExistsAlso;
+};
+
+/// The sixteen rules of a set of joined pictures such as "joined/road", from standing alone to joining every side.
+const std::vector<RuleSpriteTileNeighborhoodRule>& JoiningRules(const std::string& stem,
+                                                                const std::string& activatedStem = "");
+
+/// Chooses a picture by the neighbouring cells, and again whenever the map changes.
+class RuleSpriteTile : public Component, public IQuestMapElementAware {
+public:
+    explicit RuleSpriteTile(SpriteRenderer& renderer) : renderer(renderer) {}
+
+    void BindQuestMapElement(QuestModel::QuestMap& map, const QuestModel::QuestMapElement& element,
+                             Vector2Int cell) override;
+    void Refresh();
+
+    /// For when no rule matches, or its list is empty.
+    std::vector<Sprite> defaultSprites, defaultActivatedSprites;
+    /// The first that matches holds.
+    std::vector<RuleSpriteTileNeighborhoodRule> rules;
+    /// Which cells count as `This`, where that is more than those with the same class and slot.
+    bool (*joins)(const QuestModel::QuestMap& map, Vector2Int cell) = nullptr;
+    /// A tile with as many default sprites, whose choice of variant this one copies.
+    Ref<RuleSpriteTile> RuleSpriteTileParent;
+    size_t RuleSpriteTileIndex = 0;
+    size_t RuleSpriteTileActivatedIndex = 0;
+
+private:
+    void UpdateTile(const std::vector<Sprite>& set, const std::vector<Sprite>& activatedSet);
+    Sprite Choose(const std::vector<Sprite>& set, size_t RuleSpriteTile::*index, std::optional<Sprite>& last);
+
+    SpriteRenderer& renderer;
+    Ref<QuestModel::QuestMap> questMap;
+    std::optional<QuestModel::QuestMapElement> questMapElement;
+    Vector2Int tilePosition{};
+    std::optional<Sprite> lastSelectedSprite, lastSelectedActivatedSprite;
+};
+
+/// One of `count` variants by chance, but always the same on one cell, so that a board keeps its look.
+size_t VariantAt(Vector2Int cell, size_t count);
