@@ -1,14 +1,23 @@
 #include "platform/Platform.h"
 
 #include <QGuiApplication>
+#include <QStandardPaths>
 
 #include "engine/Engine.h"
+#include "engine/Gallery.h"
 #include "platform/QtCredentials.h"
 #include "platform/QtGraphics.h"
 #include "platform/QtMedia.h"
 #include "platform/QtSystem.h"
 
 namespace Platform {
+namespace {
+
+class PicturesFolder : public Gallery {
+    std::string GalleryPath() override { return QStandardPaths::writableLocation(QStandardPaths::PicturesLocation).toStdString(); }
+};
+
+}  // namespace
 
 void Start(Display display) {
     if (QGuiApplication::instance()) return;
@@ -36,6 +45,7 @@ void InstallDevices(Engine& engine) {
     engine.Install<HostSystem>(std::make_shared<QtHostSystem>());
     engine.Install<Network>(std::make_shared<QtNetwork>());
     engine.Install<SoundDevice>(std::make_shared<QtSound>());
+    engine.Install<Gallery>(std::make_shared<PicturesFolder>());
     engine.Install<VideoDevice>(std::make_shared<QtVideo>());
     engine.Install<CameraDevice>(std::make_shared<QtCameras>());
     engine.Install<CredentialStore>(std::make_shared<QtCredentials>());

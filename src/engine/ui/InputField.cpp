@@ -92,7 +92,7 @@ void InputField::OnKeyboard(const InputEvent& event) {
     if (event.type == InputEvent::Type::Composition) {
         composition = Text::ToCodePoints(event.text);
     } else if (event.type == InputEvent::Type::Text) {
-        ReplaceSelection(event.text);
+        Insert(event.text);
     } else if (event.control) {
         OnShortcut(event.key);
     } else {
@@ -121,7 +121,7 @@ void InputField::OnShortcut(Key key) {
         anchor = 0;
         MoveCaret(int(text.size()), true);
     } else if (key == Key::V) {
-        ReplaceSelection(Device<Desktop>().Clipboard());
+        Insert(Device<Desktop>().Clipboard());
     } else if ((key == Key::C || key == Key::X) && length > 0 && !isPassword) {
         Device<Desktop>().SetClipboard(Text::FromCodePoints(text.substr(start, length)));
         if (key == Key::X) ReplaceSelection("");
@@ -136,6 +136,14 @@ void InputField::MoveCaret(int index, bool selecting) {
 
 std::pair<size_t, size_t> InputField::Selection() const {
     return {size_t(std::min(caret, anchor)), size_t(std::abs(caret - anchor))};
+}
+
+void InputField::Insert(const std::string& typed) {
+    std::u32string accepted;
+    for (const char32_t character : Text::ToCodePoints(typed)) {
+        if (!accepts || accepts(int(Selection().first + accepted.size()), character)) accepted += character;
+    }
+    if (!accepted.empty()) ReplaceSelection(Text::FromCodePoints(accepted));
 }
 
 void InputField::ReplaceSelection(const std::string& typed) {

@@ -19,6 +19,8 @@ public:
     /// Shows dots, and gives nothing to the clipboard.
     bool isPassword = false;
     int characterLimit = 500;
+    /// Asked about each character that is typed or pasted, with the place that it would take.
+    std::function<bool(int index, char32_t character)> accepts;
     Event<const std::string&> onValueChanged;
     /// The enter key.
     Event<> onSubmit;
@@ -43,6 +45,7 @@ private:
     void MoveCaret(int index, bool selecting);
     int IndexAt(Vector2 screenPoint) const;
     std::pair<size_t, size_t> Selection() const;
+    void Insert(const std::string& typed);
     void ReplaceSelection(const std::string& typed);
     void Erase(int direction);
     void FocusNext();

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Of any script.
+bool IsLetterOrDigit(char32_t character);

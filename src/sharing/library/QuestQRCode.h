@@ -1,0 +1,64 @@
+#pragma once
+
+#include "sharing/library/LibraryWindows.h"
+#include "sharing/qr/QRCodec.h"
+
+class QRScanner;
+
+/// Shows a quest's signed bytes as a QR code.
+class QuestQRCode : public Component {
+public:
+    /// The symbol is mirrored top to bottom, like those on the posters that are already out there. Throws for a quest
+    /// that is not valid.
+    static Bitmap GenerateQRCodeTexture(const QuestModel::Quest& quest, int qrCodeTextureSize,
+                                        QRCodec::ErrorCorrectionLevel errorCorrectionLevel = QRCodec::ErrorCorrectionLevel::L);
+
+    void SetQuest(const QuestModel::Quest& quest);
+
+    Ref<ui::Image> targetQRCodeImage;
+};
+
+namespace GalleryController {
+
+/// As a JPEG file among the user's pictures. Throws when it was not written.
+void SaveImageToGallery(const Bitmap& picture, const std::string& filenameWithoutExt);
+
+}  // namespace GalleryController
+
+/// The window that shows a quest beside its code, and saves both as a poster.
+class QuestQRCodeGenerator : public Component {
+public:
+    static Bitmap DrawPoster(const QuestModel::Quest& quest);
+
+    /// Says so instead when the quest has no code.
+    void Show(QuestModel::QuestPtr questToShare);
+    void SaveQRCodeToGallery();
+
+    Ref<QuestThumbnail> questThumbnail;
+    Ref<QuestQRCode> questQRCode;
+    Ref<SceneObject> saveToGalleryPanel, savedToGalleryConfirmation;
+
+private:
+    QuestModel::QuestPtr quest;
+};
+
+/// The window that reads a quest from a code, or a whole library from the address in one.
+class QuestQRCodeScanner : public Component {
+public:
+    void Show();
+    void StartScanning();
+    void OnQRCodeDecoded(const std::string& text);
+
+    Ref<QRScanner> scanner;
+    Ref<QuestThumbnail> questThumbnail;
+    Ref<SceneObject> questPreviewLayer, loader;
+    Ref<QuestLoadScreen> questLoadScreen;
+    QuestModel::QuestPtr decodedQuest;
+    QuestRelatedEvent onPlayDecodedQuestRequest, onEditDecodedQuestRequest, onSaveDecodedQuestRequest;
+
+private:
+    Routine DownloadWebQuests(std::string address);
+    void OnQuestDeserialized(QuestModel::QuestPtr quest);
+    void OnInvalidQRCode(const std::exception& reason);
+    void QuestPackageDownloaded();
+};
