@@ -42,6 +42,7 @@ void MakeServices(ServiceContainer& services) {
         std::make_shared<QuestModel::QuestEnvironmentRepository>(Assets::Path("environments"));
     services.questEnvironmentRepository->Initialize();
     services.questRepository->Initialize();
+    services.vexoCloudService->ForgetUserIfLibraryIsLost();
 }
 
 void AddDeviceGlue(SceneObject& device) {

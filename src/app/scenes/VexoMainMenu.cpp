@@ -1,4 +1,5 @@
 #include "app/scenes/Scenes.h"
+#include "sharing/library/QuestWindowsManager.h"
 #include "sharing/portal/PortalPanels.h"
 #include "sharing/portal/screens/LeavingScreens.h"
 #include "sharing/portal/screens/VexoCloudAccountInfoScreen.h"
@@ -23,7 +24,6 @@ ui::Builder AddMainMenuScreen(ui::Builder canvas) {
         screen.Hidden().Column("Middle", [](ui::Builder& middle) {
             middle.At(0, 50).Spacing(44);
             AddLogo(middle, 760);
-            // The ways to a quest go here, each made by `AddBigButton`.
             middle.Row("QuestButtons").FollowsText();
             middle.Row("Buttons", [](ui::Builder& row) {
                 row.Spacing(28).FollowsText();
@@ -41,6 +41,14 @@ ui::Builder AddMainMenuScreen(ui::Builder canvas) {
             .Tint(kGreen)
             .Anchor(ui::kTopRight, {kMargin, kMargin});
     });
+}
+
+void AddWaysToAQuest(ui::Builder canvas, ui::Builder buttons) {
+    using Windows = QuestWindowsManager;
+    Windows& windows = AddQuestLibrary(canvas);
+    AddBigButton(buttons, "LoadQuestButton", Terms::LoadQuest, "icons/folder", kOrange).OnClick(windows, &Windows::ShowQuestLibrary);
+    AddBigButton(buttons, "QuestWizardButton", Terms::QuestWizard, "icons/brush", kGreen).OnClick(windows, &Windows::ShowQuestWizard);
+    AddBigButton(buttons, "ScanQRButton", Terms::ScanQR, "icons/qr", kBlue).OnClick(windows, &Windows::ShowQuestQRScanner);
 }
 
 ui::Builder AddSettings(ui::Builder canvas) {
@@ -71,6 +79,7 @@ void BuildVexoMainMenu(Scene& scene) {
     ui::Builder canvas = ui::AddCanvas(scene);
     AddMenuScenery(canvas);
     ui::Builder menu = AddMainMenuScreen(canvas);
+    AddWaysToAQuest(canvas, menu["Middle/QuestButtons"]);
     controller.loginScreen = AddLoginScreen(canvas);
     ui::Builder login = controller.loginScreen->object;
     ui::Builder settings = AddSettings(canvas);

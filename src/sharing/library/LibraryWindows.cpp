@@ -4,7 +4,7 @@
 #include "base/Text.h"
 #include "base/Unicode.h"
 #include "quest/model/QuestMapObjects.h"
-#include "quest/play/QuestEnvironment.h"
+#include "quest/play/scene/QuestEnvironmentRepository.h"
 #include "sharing/portal/cloud/VexoCloudService.h"
 #include "shell/ServiceContainer.h"
 #include "shell/dialogs/Dialogs.h"

@@ -8,8 +8,7 @@ class QRScanner;
 /// Shows a quest's signed bytes as a QR code.
 class QuestQRCode : public Component {
 public:
-    /// The symbol is mirrored top to bottom, like those on the posters that are already out there. Throws for a quest
-    /// that is not valid.
+    /// The symbol is mirrored top to bottom. Throws for a quest that is not valid.
     static Bitmap GenerateQRCodeTexture(const QuestModel::Quest& quest, int qrCodeTextureSize,
                                         QRCodec::ErrorCorrectionLevel errorCorrectionLevel = QRCodec::ErrorCorrectionLevel::L);
 

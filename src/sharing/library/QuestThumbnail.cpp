@@ -2,7 +2,7 @@
 
 #include "base/Log.h"
 #include "engine/draw/Screen.h"
-#include "quest/play/QuestEnvironment.h"
+#include "quest/play/scene/QuestEnvironment.h"
 #include "sharing/QuestThumbnailGenerator.h"
 
 using namespace ui::theme;

@@ -6,7 +6,6 @@
 #include "sharing/qr/QRScanner.h"
 #include "shell/LoadingSceneManager.h"
 #include "shell/dialogs/Dialogs.h"
-#include "terms/MainMenu.h"
 #include "terms/Vexo.h"
 
 using QuestModel::QuestPtr;
@@ -207,7 +206,7 @@ void FurnishScanner(ui::Builder& popup) {
     auto& window = popup.MaxWidth(kWideWindow).Add<QuestQRCodeScanner>();
     AddCloseButton(popup);
     popup.Title(ScriptTerms::Vexo_MainMenuScene_MainMenuScreen::ScanQR);
-    window.scanner = AddQRScanner(popup, {Terms::Hint, ScriptTerms::MainMenu::NoWebCamFound, Terms::InvalidQRInfo, Terms::InvalidQRHint, ScriptTerms::Vexo_MessageBox::RetryButton});
+    window.scanner = AddQRScanner(popup, {Terms::Hint, ScriptTerms::Vexo_General::NoCameraFound, Terms::InvalidQRInfo, Terms::InvalidQRHint, ScriptTerms::Vexo_MessageBox::RetryButton});
     window.scanner->onQRCodeDecoded.Add(&window, &QuestQRCodeScanner::OnQRCodeDecoded);
 
     ui::Builder layers(window.scanner->object);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Crypto.h"
+#include "base/Files.h"
 #include "base/Log.h"
 #include "base/Settings.h"
 #include "engine/Credentials.h"
@@ -133,6 +134,12 @@ VexoCloudService::TokenValidationResult VexoCloudService::ValidateUserToken() {
 
 bool VexoCloudService::HasInternetAccess() const {
     return Device<Network>().IsReachable();
+}
+
+void VexoCloudService::ForgetUserIfLibraryIsLost() {
+    if (!user || user->IsSpecialOfflineUser() || Files::Exists(localQuestRepository->GetFullFilename())) return;
+    Log::Warning("The quest library is missing; logging in again will fetch it from the portal.");
+    SetAndSaveUser(std::nullopt);
 }
 
 bool VexoCloudService::IsRepositorySyncRequired() const {

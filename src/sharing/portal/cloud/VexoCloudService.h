@@ -51,6 +51,9 @@ public:
     /// Whether any network is up. The portal is not asked.
     bool HasInternetAccess() const;
 
+    /// Without its file the library is empty, and a synchronisation would empty the portal too. This forgets the user
+    /// then, whose next login brings the quests back.
+    void ForgetUserIfLibraryIsLost();
     bool IsRepositorySyncRequired() const;
     /// A new one, with the portal's list loaded.
     std::unique_ptr<VexoCloudQuestRepository> GetRemoteQuestRepository() const;
