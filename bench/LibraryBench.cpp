@@ -14,7 +14,8 @@ void OpenLibrary(benchmark::State& state) {
     VexoGame game({.screenSize = {1920, 1080}});
     std::vector<QuestModel::QuestDTO> records;
     for (int i = 0; i < QuestModel::QuestRepository::kMaxQuests; ++i) {
-        records.emplace_back("Quest " + std::to_string(i), 0, QuestModel::QuestDTO(*QuestModel::MakeFullQuest(i)).GetQuestData());
+        records.emplace_back("Quest " + std::to_string(i), 0,
+                             QuestModel::QuestDTO(*QuestModel::MakeFullQuest(i)).GetQuestData());
     }
     GetQuestRepository().Initialize(records);
 
@@ -28,7 +29,8 @@ void OpenLibrary(benchmark::State& state) {
         }
     }
     const auto isBlank = [](const QuestThumbnail* item) { return !item->targetThumbnailImage->sprite; };
-    if (std::ranges::any_of(Scenes::FindAll<QuestThumbnail>(), isBlank)) state.SkipWithError("A thumbnail was not drawn.");
+    if (std::ranges::any_of(Scenes::FindAll<QuestThumbnail>(), isBlank))
+        state.SkipWithError("A thumbnail was not drawn.");
 }
 
 BENCHMARK(OpenLibrary)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);

@@ -14,7 +14,9 @@ namespace Platform {
 namespace {
 
 class PicturesFolder : public Gallery {
-    std::string GalleryPath() override { return QStandardPaths::writableLocation(QStandardPaths::PicturesLocation).toStdString(); }
+    std::string GalleryPath() override {
+        return QStandardPaths::writableLocation(QStandardPaths::PicturesLocation).toStdString();
+    }
 };
 
 }  // namespace

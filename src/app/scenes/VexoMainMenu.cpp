@@ -46,9 +46,12 @@ ui::Builder AddMainMenuScreen(ui::Builder canvas) {
 void AddWaysToAQuest(ui::Builder canvas, ui::Builder buttons) {
     using Windows = QuestWindowsManager;
     Windows& windows = AddQuestLibrary(canvas);
-    AddBigButton(buttons, "LoadQuestButton", Terms::LoadQuest, "icons/folder", kOrange).OnClick(windows, &Windows::ShowQuestLibrary);
-    AddBigButton(buttons, "QuestWizardButton", Terms::QuestWizard, "icons/brush", kGreen).OnClick(windows, &Windows::ShowQuestWizard);
-    AddBigButton(buttons, "ScanQRButton", Terms::ScanQR, "icons/qr", kBlue).OnClick(windows, &Windows::ShowQuestQRScanner);
+    AddBigButton(buttons, "LoadQuestButton", Terms::LoadQuest, "icons/folder", kOrange)
+        .OnClick(windows, &Windows::ShowQuestLibrary);
+    AddBigButton(buttons, "QuestWizardButton", Terms::QuestWizard, "icons/brush", kGreen)
+        .OnClick(windows, &Windows::ShowQuestWizard);
+    AddBigButton(buttons, "ScanQRButton", Terms::ScanQR, "icons/qr", kBlue)
+        .OnClick(windows, &Windows::ShowQuestQRScanner);
 }
 
 ui::Builder AddSettings(ui::Builder canvas) {

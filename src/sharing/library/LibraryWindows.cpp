@@ -19,7 +19,7 @@ namespace SaveTerms = ScriptTerms::Vexo_MainMenuScene_SaveQuestWindow;
 constexpr std::u32string_view kNameSigns = U" -_=+,.?!@#$%^&*()[]{}<>";
 
 const auto& GetQuestEnvironments() {
-    return ServiceContainer::instance()->GetQuestEnvironmentRepository().GetAll();
+    return QuestEnvironmentRepository::GetInstance()->GetAll();
 }
 
 int IndexOf(const QuestList& list, const QuestPtr& quest) {
@@ -60,7 +60,8 @@ void QuestSaveWindow::OnQuestNameInputFieldChanged(const std::string& text) {
     if (!saveButton->interactable) {
         errorLabel->SetText(name.empty() ? Caption() : SaveTerms::QuestNameTooShortError);
     } else if (OtherQuestWithSameNameExists(name)) {
-        errorLabel->SetText(Text::Replace(Localization::Translate(SaveTerms::QuestNameAlreadyExistsWarning), "{name}", name));
+        errorLabel->SetText(
+            Text::Replace(Localization::Translate(SaveTerms::QuestNameAlreadyExistsWarning), "{name}", name));
     } else {
         errorLabel->SetText({});
     }
@@ -133,7 +134,9 @@ QuestPtr QuestPreviewWindow::GetSelectedQuest() const {
 
 void QuestPreviewWindow::RemoveSelectedQuest() {
     const QuestPtr quest = GetSelectedQuest();
-    if (!TryOrShowError(ScriptTerms::Vexo_MainMenuScene_QuestLoadScreen::DeleteFailed, [&] { GetQuestRepository().Remove(*quest); })) return;
+    if (!TryOrShowError(ScriptTerms::Vexo_MainMenuScene_QuestLoadScreen::DeleteFailed,
+                        [&] { GetQuestRepository().Remove(*quest); }))
+        return;
     // The library hides this window with its last quest, but the portal must hear of that one too.
     object.SetActive(true);
     StartRoutine(FinishRemoving());
@@ -184,7 +187,8 @@ void QuestLoadScreen::AddThumbnail(const QuestDTO& record) {
     try {
         item.quest = record.DeserializeQuest();
     } catch (const std::exception& exception) {
-        return Log::Error(Text::Format("The quest \"{0}\" cannot be read. {1}", record.GetQuestName(), exception.what()));
+        return Log::Error(
+            Text::Format("The quest \"{0}\" cannot be read. {1}", record.GetQuestName(), exception.what()));
     }
     item.widget = questThumbnailPrefab.Instantiate(*targetContainer);
     item.widget->name = "Quest_" + record.GetQuestName();
@@ -250,11 +254,13 @@ void QuestWizardWindow::TurnEnvironments(int step) {
 }
 
 void QuestWizardWindow::UpdateThumbnail() {
-    quest = std::make_shared<Quest>(questSize.y, questSize.x, GetQuestEnvironments().at(size_t(questEnvironmentIndex)).id);
+    quest =
+        std::make_shared<Quest>(questSize.y, questSize.x, GetQuestEnvironments().at(size_t(questEnvironmentIndex)).id);
     const Vector2Int middle = questSize / 2;
     QuestMap& map = quest->GetQuestMap();
     map.Add<QuestMapCharacter>(middle + Vector2Int(1, 0), CharacterSlot::Main, Utils::Direction::West);
     const auto cross = map.Add<QuestMapCheckpoint>(middle - Vector2Int(2, 0), CheckpointSlot::X);
-    quest->GetRequirements().Add<QuestRequirementObjectCompletion>(QuestRequirements::kRates[0], *quest, cross->GetObjectType(), 1);
+    quest->GetRequirements().Add<QuestRequirementObjectCompletion>(QuestRequirements::kRates[0], *quest,
+                                                                   cross->GetObjectType(), 1);
     questThumbnail->SetQuest(quest);
 }

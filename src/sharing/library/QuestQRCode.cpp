@@ -9,8 +9,8 @@
 #include "engine/draw/GraphicsDevice.h"
 #include "quest/model/storage/QuestByteSerializer.h"
 #include "quest/model/storage/QuestLibraryDocument.h"
-#include "sharing/QuestThumbnailGenerator.h"
 #include "sharing/qr/QRScanner.h"
+#include "sharing/thumbnails/QuestThumbnailGenerator.h"
 #include "terms/Vexo.h"
 
 using namespace QuestModel;
@@ -32,8 +32,12 @@ void MirrorTopToBottom(Bitmap& picture) {
 
 /// At that column of the poster, half-way up.
 DrawItem Pasted(Bitmap picture, int column) {
-    const Rect place = Rect::FromSize(Vector2(column, (kPosterSize.y - picture.height) / 2), Vector2(picture.width, picture.height));
-    return {.shape = PictureShape{Sprite(std::move(picture))}, .size = place.Size(), .placement = Affine::Translation(place.min), .bounds = place};
+    const Rect place =
+        Rect::FromSize(Vector2(column, (kPosterSize.y - picture.height) / 2), Vector2(picture.width, picture.height));
+    return {.shape = PictureShape{Sprite(std::move(picture))},
+            .size = place.Size(),
+            .placement = Affine::Translation(place.min),
+            .bounds = place};
 }
 
 bool CanBeRead(const QuestDTO& record) {
@@ -53,7 +57,8 @@ std::unique_ptr<HttpExchange> RequestLibrary(const std::string& address) {
 
 /// Anyone can print a code, so the library that it replaces is kept as a backup.
 void AdoptLibrary(const HttpResponse& response) {
-    if (response.status != 200) throw std::runtime_error(Text::Format("The download failed ({0}). {1}", response.status, response.error));
+    if (response.status != 200)
+        throw std::runtime_error(Text::Format("The download failed ({0}). {1}", response.status, response.error));
     const std::vector<QuestDTO> records = QuestLibraryDocument::Parse(response.body).records;
     if (std::ranges::none_of(records, CanBeRead)) throw std::runtime_error("The downloaded file holds no quest.");
     GetQuestRepository().BackUp();
@@ -62,9 +67,11 @@ void AdoptLibrary(const HttpResponse& response) {
 
 }  // namespace
 
-Bitmap QuestQRCode::GenerateQRCodeTexture(const Quest& quest, int qrCodeTextureSize, QRCodec::ErrorCorrectionLevel errorCorrectionLevel) {
+Bitmap QuestQRCode::GenerateQRCodeTexture(const Quest& quest, int qrCodeTextureSize,
+                                          QRCodec::ErrorCorrectionLevel errorCorrectionLevel) {
     if (!quest.IsValid()) throw QuestException("Cannot generate QRCode for invalid queast.");
-    Bitmap code = QRCodec::Write(QuestByteSerializer().SerializeToBase64(quest), qrCodeTextureSize, errorCorrectionLevel);
+    Bitmap code =
+        QRCodec::Write(QuestByteSerializer().SerializeToBase64(quest), qrCodeTextureSize, errorCorrectionLevel);
     MirrorTopToBottom(code);
     return code;
 }
@@ -89,7 +96,8 @@ Bitmap QuestQRCodeGenerator::DrawPoster(const Quest& quest) {
     const int besideCode = kPosterSize.x - kPosterCodeSize;
     const int gap = (besideCode - picture.width) / 3;
     const DrawItem paper{.size = kPosterSize, .color = kPosterColor, .bounds = {{}, kPosterSize}};
-    return Device<GraphicsDevice>().Paint({paper, Pasted(std::move(picture), gap), Pasted(std::move(code), besideCode - gap)}, kPosterSize);
+    return Device<GraphicsDevice>().Paint(
+        {paper, Pasted(std::move(picture), gap), Pasted(std::move(code), besideCode - gap)}, kPosterSize);
 }
 
 void QuestQRCodeGenerator::Show(QuestPtr questToShare) {

@@ -9,8 +9,9 @@ class QRScanner;
 class QuestQRCode : public Component {
 public:
     /// The symbol is mirrored top to bottom. Throws for a quest that is not valid.
-    static Bitmap GenerateQRCodeTexture(const QuestModel::Quest& quest, int qrCodeTextureSize,
-                                        QRCodec::ErrorCorrectionLevel errorCorrectionLevel = QRCodec::ErrorCorrectionLevel::L);
+    static Bitmap GenerateQRCodeTexture(
+        const QuestModel::Quest& quest, int qrCodeTextureSize,
+        QRCodec::ErrorCorrectionLevel errorCorrectionLevel = QRCodec::ErrorCorrectionLevel::L);
 
     void SetQuest(const QuestModel::Quest& quest);
 

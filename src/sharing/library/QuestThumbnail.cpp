@@ -3,7 +3,7 @@
 #include "base/Log.h"
 #include "engine/draw/Screen.h"
 #include "quest/play/scene/QuestEnvironment.h"
-#include "sharing/QuestThumbnailGenerator.h"
+#include "sharing/thumbnails/QuestThumbnailGenerator.h"
 
 using namespace ui::theme;
 
@@ -18,14 +18,17 @@ void QuestThumbnail::RefreshThumbnail() {
     drawnFor.reset();
     targetThumbnailImage->sprite = {};
     if (questNameLabel) questNameLabel->SetText(quest->GetName());
-    if (questEnvironmentNameLabel) questEnvironmentNameLabel->SetText([this] { return quest->GetQuestEnvironment().GetName(); });
+    if (questEnvironmentNameLabel)
+        questEnvironmentNameLabel->SetText([this] { return quest->GetQuestEnvironment().GetName(); });
     if (questLastUpdatedDateLabel) {
         questLastUpdatedDateLabel->SetText([this] {
-            return quest->GetLastUpdatedDate().Format(Localization::CodeOf() == "en" ? "yyyy-MM-dd, h:mm AP" : "yyyy-MM-dd, HH:mm");
+            return quest->GetLastUpdatedDate().Format(Localization::CodeOf() == "en" ? "yyyy-MM-dd, h:mm AP"
+                                                                                     : "yyyy-MM-dd, HH:mm");
         });
     }
     if (questHasInventoryIcon) questHasInventoryIcon->SetActive(quest->GetInventory().HasAnyItem());
-    if (questHasRequirementsIcon) questHasRequirementsIcon->SetActive(quest->GetRequirements().HasAdvancedRequirements());
+    if (questHasRequirementsIcon)
+        questHasRequirementsIcon->SetActive(quest->GetRequirements().HasAdvancedRequirements());
 }
 
 void QuestThumbnail::OnLateFrame() {

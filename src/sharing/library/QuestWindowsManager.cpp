@@ -78,9 +78,12 @@ void FurnishSaveWindow(ui::Builder& screen) {
     window.errorLabel = popup.Label("Error").Size(760, 70).FontSize(kSmallText).Tint(kRed);
     window.errorLabel->isRichText = false;
     window.questThumbnail = AddQuestThumbnail(popup, {560, 380});
-    window.saveButton = popup.Button("SaveButton", Saving::Save, "icons/save").Tint(kOrange).OnClick(window, &QuestSaveWindow::SaveQuestRequest);
+    window.saveButton = popup.Button("SaveButton", Saving::Save, "icons/save")
+                            .Tint(kOrange)
+                            .OnClick(window, &QuestSaveWindow::SaveQuestRequest);
     window.questSavedConfirmation = AddConfirmation(popup, "Saved", Saving::QuestSavedConfirmation);
-    window.replaceExistingQuestConfirmation = AddConfirmationDialog(screen, "ReplaceConfirmation", Saving::ReplaceConfirmInfo, Saving::ReplaceConfirmHint, "icons/save");
+    window.replaceExistingQuestConfirmation = AddConfirmationDialog(
+        screen, "ReplaceConfirmation", Saving::ReplaceConfirmInfo, Saving::ReplaceConfirmHint, "icons/save");
 
     ui::InputField& name = *window.questNameInputField;
     name.characterLimit = kLongestName;
@@ -102,7 +105,9 @@ void FurnishQRWindow(ui::Builder& popup) {
     ui::Builder code = pictures.Image("Code").Size(600);
     window.questQRCode = code.Add<QuestQRCode>();
     window.questQRCode->targetQRCodeImage = code;
-    window.saveToGalleryPanel = popup.Button("SaveButton", Terms::SaveToGallery, "icons/picture").Tint(kOrange).OnClick(window, &QuestQRCodeGenerator::SaveQRCodeToGallery);
+    window.saveToGalleryPanel = popup.Button("SaveButton", Terms::SaveToGallery, "icons/picture")
+                                    .Tint(kOrange)
+                                    .OnClick(window, &QuestQRCodeGenerator::SaveQRCodeToGallery);
     window.savedToGalleryConfirmation = AddConfirmation(popup, "Saved", Terms::SavedToGallery);
 }
 
@@ -111,23 +116,37 @@ void FurnishPreview(ui::Builder& screen) {
     ui::Builder popup = AddWindowOf(screen).Spacing(kGap);
     ui::Builder heading = popup.Column("Heading");
     ui::Builder pages = popup.Row("Pages").Spacing(36);
-    window.prevButton = pages.RoundButton("PrevButton", "icons/chevron-left").OnClick(window, &QuestPreviewWindow::SelectPrevQuest);
+    window.prevButton =
+        pages.RoundButton("PrevButton", "icons/chevron-left").OnClick(window, &QuestPreviewWindow::SelectPrevQuest);
     QuestThumbnail& thumbnail = AddQuestThumbnail(pages, {780, 540});
-    window.nextButton = pages.RoundButton("NextButton", "icons/chevron-right").OnClick(window, &QuestPreviewWindow::SelectNextQuest);
+    window.nextButton =
+        pages.RoundButton("NextButton", "icons/chevron-right").OnClick(window, &QuestPreviewWindow::SelectNextQuest);
     window.questThumbnail = thumbnail;
     AddQuestName(heading, thumbnail).FontSize(kTitleText).Size(1000, 70);
-    thumbnail.questEnvironmentNameLabel = AddQuestDetails(popup, thumbnail).Label("Environment").FontSize(kSmallText).Bold();
+    thumbnail.questEnvironmentNameLabel =
+        AddQuestDetails(popup, thumbnail).Label("Environment").FontSize(kSmallText).Bold();
 
-    ConfirmationDialogBox& deletion = AddConfirmationDialog(screen, "DeleteConfirmation", Library::DeleteConfirmInfo, Library::DeleteConfirmHint, "icons/trash");
+    ConfirmationDialogBox& deletion = AddConfirmationDialog(screen, "DeleteConfirmation", Library::DeleteConfirmInfo,
+                                                            Library::DeleteConfirmHint, "icons/trash");
     deletion.onAccept.Add(&window, &QuestPreviewWindow::RemoveSelectedQuest);
-    const auto raises = [&window](QuestRelatedEvent& event) { return [&window, &event] { event.Raise(window.GetSelectedQuest()); }; };
+    const auto raises = [&window](QuestRelatedEvent& event) {
+        return [&window, &event] { event.Raise(window.GetSelectedQuest()); };
+    };
     popup.Row("Actions", [&](ui::Builder& row) {
         window.actions = row.FollowsText().Add<ui::CanvasGroup>();
         row.Button("RemoveButton", Library::Delete, "icons/trash").Tint(kRed).Opens(deletion.object);
-        row.Button("CloneButton", Library::Clone, "icons/copy").Tint(kSlate).OnClick(window, &QuestPreviewWindow::CloneSelectedQuest);
-        row.Button("QRCodeButton", Library::Share, "icons/qr").Tint(kPurple).OnClick(raises(window.onShowSelectedQuestQRCodeRequest));
+        row.Button("CloneButton", Library::Clone, "icons/copy")
+            .Tint(kSlate)
+            .OnClick(window, &QuestPreviewWindow::CloneSelectedQuest);
+        row.Button("QRCodeButton", Library::Share, "icons/qr")
+            .Tint(kPurple)
+            .OnClick(raises(window.onShowSelectedQuestQRCodeRequest));
         row.Button("EditButton", Library::Edit, "icons/edit").OnClick(raises(window.onEditSelectedQuestRequest));
-        row.Button("PlayButton", Library::Play, "icons/play").Tint(kOrange).MinHeight(104).FontSize(42).OnClick(raises(window.onPlaySelectedQuestRequest));
+        row.Button("PlayButton", Library::Play, "icons/play")
+            .Tint(kOrange)
+            .MinHeight(104)
+            .FontSize(42)
+            .OnClick(raises(window.onPlaySelectedQuestRequest));
     });
 }
 
@@ -156,11 +175,23 @@ void FurnishLoadScreen(ui::Builder& panel) {
         header.Title(Library::Title);
         header.Spacer();
         ui::Builder filters = header.Row("Filters").Spacing(28).FollowsText();
-        screen.questInventoryFilter = filters.Toggle("InventoryFilter", Library::WithBackpack).FontSize(28).MaxWidth(280);
-        screen.questRequirementsFilter = filters.Toggle("RequirementsFilter", Library::WithRequirements).FontSize(28).MaxWidth(280);
-        screen.questSortOption = header.Dropdown("SortOption", {Library::SortByByDateDesc, Library::SortByByDateAsc, Library::SortByNameAsc, Library::SortByNameDesc}).FontSize(28);
+        screen.questInventoryFilter =
+            filters.Toggle("InventoryFilter", Library::WithBackpack).FontSize(28).MaxWidth(280);
+        screen.questRequirementsFilter =
+            filters.Toggle("RequirementsFilter", Library::WithRequirements).FontSize(28).MaxWidth(280);
+        screen.questSortOption = header
+                                     .Dropdown("SortOption", {Library::SortByByDateDesc, Library::SortByByDateAsc,
+                                                              Library::SortByNameAsc, Library::SortByNameDesc})
+                                     .FontSize(28);
     });
-    screen.targetContainer = panel.Scroll("Quests").Height(0).Grow()["Viewport/Content"].Arranged<ui::Grid>().Spacing(28).Padding({14, 10, 24, 20}).Align(ui::Align::Centre, ui::Align::Start).FollowsText();
+    screen.targetContainer = panel.Scroll("Quests")
+                                 .Height(0)
+                                 .Grow()["Viewport/Content"]
+                                 .Arranged<ui::Grid>()
+                                 .Spacing(28)
+                                 .Padding({14, 10, 24, 20})
+                                 .Align(ui::Align::Centre, ui::Align::Start)
+                                 .FollowsText();
     screen.questThumbnailPrefab = Template("Quest", FurnishLibraryItem);
     screen.noQuestExistsPanel = AddNotice(panel, "NoQuestExists", Library::NoQuestExistsInfo);
     screen.noQuestsWithFilters = AddNotice(panel, "NoQuestsWithFilters", Library::NoQuestsWithFilters);
@@ -198,7 +229,11 @@ void FurnishWizard(ui::Builder& popup) {
             });
         }
     });
-    popup.Button("AcceptButton", Terms::Create, "icons/brush").Tint(kOrange).MinHeight(104).FontSize(42).OnClick(wizard, &QuestWizardWindow::Accept);
+    popup.Button("AcceptButton", Terms::Create, "icons/brush")
+        .Tint(kOrange)
+        .MinHeight(104)
+        .FontSize(42)
+        .OnClick(wizard, &QuestWizardWindow::Accept);
 }
 
 void FurnishScanner(ui::Builder& popup) {
@@ -206,7 +241,8 @@ void FurnishScanner(ui::Builder& popup) {
     auto& window = popup.MaxWidth(kWideWindow).Add<QuestQRCodeScanner>();
     AddCloseButton(popup);
     popup.Title(ScriptTerms::Vexo_MainMenuScene_MainMenuScreen::ScanQR);
-    window.scanner = AddQRScanner(popup, {Terms::Hint, ScriptTerms::Vexo_General::NoCameraFound, Terms::InvalidQRInfo, Terms::InvalidQRHint, ScriptTerms::Vexo_MessageBox::RetryButton});
+    window.scanner = AddQRScanner(popup, {Terms::Hint, ScriptTerms::Vexo_General::NoCameraFound, Terms::InvalidQRInfo,
+                                          Terms::InvalidQRHint, ScriptTerms::Vexo_MessageBox::RetryButton});
     window.scanner->onQRCodeDecoded.Add(&window, &QuestQRCodeScanner::OnQRCodeDecoded);
 
     ui::Builder layers(window.scanner->object);
@@ -215,14 +251,20 @@ void FurnishScanner(ui::Builder& popup) {
         loader.Label("Text", Terms::Downloading);
     });
     window.questPreviewLayer = layers.Column("QuestPreviewLayer", [&](ui::Builder& layer) {
-        const auto raises = [&window](QuestRelatedEvent& event) { return [&window, &event] { event.Raise(window.decodedQuest); }; };
+        const auto raises = [&window](QuestRelatedEvent& event) {
+            return [&window, &event] { event.Raise(window.decodedQuest); };
+        };
         layer.Hidden().Label("Text", Terms::QuestQRDetected).Bold().Tint(kGreen);
         window.questThumbnail = AddQuestThumbnail(layer, {700, 480});
         ui::Builder row = layer.Row("Actions").FollowsText();
         row.RoundButton("RescanButton", "icons/scan").OnClick(window, &QuestQRCodeScanner::StartScanning);
-        row.Button("SaveButton", Saving::Save, "icons/save").Tint(kGreen).OnClick(raises(window.onSaveDecodedQuestRequest));
+        row.Button("SaveButton", Saving::Save, "icons/save")
+            .Tint(kGreen)
+            .OnClick(raises(window.onSaveDecodedQuestRequest));
         row.Button("EditButton", Library::Edit, "icons/edit").OnClick(raises(window.onEditDecodedQuestRequest));
-        row.Button("PlayButton", Library::Play, "icons/play").Tint(kOrange).OnClick(raises(window.onPlayDecodedQuestRequest));
+        row.Button("PlayButton", Library::Play, "icons/play")
+            .Tint(kOrange)
+            .OnClick(raises(window.onPlayDecodedQuestRequest));
     });
 }
 
@@ -251,7 +293,8 @@ QuestWindowsManager& AddQuestLibrary(ui::Builder canvas) {
     for (QuestRelatedEvent* play : {&preview.onPlaySelectedQuestRequest, &scanner.onPlayDecodedQuestRequest}) {
         play->Add(&manager, &QuestWindowsManager::LoadQuestScene);
     }
-    for (QuestRelatedEvent* edit : {&preview.onEditSelectedQuestRequest, &scanner.onEditDecodedQuestRequest, &wizard.onCreateQuestRequest}) {
+    for (QuestRelatedEvent* edit :
+         {&preview.onEditSelectedQuestRequest, &scanner.onEditDecodedQuestRequest, &wizard.onCreateQuestRequest}) {
         edit->Add(&manager, &QuestWindowsManager::LoadQuestEditorScene);
     }
     preview.onShowSelectedQuestQRCodeRequest.Add(&manager, &QuestWindowsManager::ShowQuestQRCode);

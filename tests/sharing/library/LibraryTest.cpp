@@ -50,7 +50,8 @@ void Stock(const Names& names) {
 
 Names Listed(GameDriver& game) {
     Names names;
-    for (const auto* item : game.Find("Quests/Viewport/Content").FindAllInChildren<QuestThumbnail>()) names.push_back(item->questNameLabel->GetText());
+    for (const auto* item : game.Find("Quests/Viewport/Content").FindAllInChildren<QuestThumbnail>())
+        names.push_back(item->questNameLabel->GetText());
     return names;
 }
 
@@ -63,9 +64,18 @@ void TypeName(GameDriver& game, const std::string& name) {
 /// The poster as a cheap camera sees it when a teacher holds the code up to it.
 SharedBitmap Photograph(Bitmap poster, float codeColumn, Random& random) {
     Webcam::Table table({2600, 1800}, random);
-    table.Lay(Webcam::Image(poster.height, poster.width, reinterpret_cast<cv::Vec4b*>(poster.rgba.data())), {1300, 900});
-    const Webcam::Shot shot{.frame = {640, 480}, .target = {500 + codeColumn, 900}, .zoom = 0.6f, .turn = 4, .slant = 6,
-                            .slantTowards = 40, .blur = 0.6f, .noise = 4, .light = 0.9f, .shade = 0.25f};
+    table.Lay(Webcam::Image(poster.height, poster.width, reinterpret_cast<cv::Vec4b*>(poster.rgba.data())),
+              {1300, 900});
+    const Webcam::Shot shot{.frame = {640, 480},
+                            .target = {500 + codeColumn, 900},
+                            .zoom = 0.6f,
+                            .turn = 4,
+                            .slant = 6,
+                            .slantTowards = 40,
+                            .blur = 0.6f,
+                            .noise = 4,
+                            .light = 0.9f,
+                            .shade = 0.25f};
     const Webcam::Image picture = shot.Photograph(table);
     return std::make_shared<Bitmap>(Bitmap{picture.cols, picture.rows, Bytes(picture.datastart, picture.dataend)});
 }
@@ -105,7 +115,10 @@ TEST_F(Library, SortsFiltersAndPagesThroughWhatCanBeRead) {
     ExpectLoggedError("\"Broken\" cannot be read");
 
     game->Tap("LoadQuestButton");
-    const Names orders[] = {{"apple", "cherry+", "Banana"}, {"Banana", "cherry+", "apple"}, {"apple", "Banana", "cherry+"}, {"cherry+", "Banana", "apple"}};
+    const Names orders[] = {{"apple", "cherry+", "Banana"},
+                            {"Banana", "cherry+", "apple"},
+                            {"apple", "Banana", "cherry+"},
+                            {"cherry+", "Banana", "apple"}};
     for (int option = 0; option < 4; ++option) {
         game->Tap("SortOption");
         game->Tap("List/Option" + std::to_string(option));
@@ -230,7 +243,8 @@ TEST_F(Library, OnlyARealLibraryFromTheWebReplacesOursWhichIsKept) {
     Scan(address);
     EXPECT_EQ(Listed(*game), Names{"Theirs+"});
     const auto files = Files::List(game.PathOf(""));
-    const auto backup = std::ranges::find_if(files, [](const std::string& name) { return name.starts_with("quests.xml.backup"); });
+    const auto backup =
+        std::ranges::find_if(files, [](const std::string& name) { return name.starts_with("quests.xml.backup"); });
     ASSERT_NE(backup, files.end());
     EXPECT_EQ(Files::Read(game.PathOf(*backup)), ours);
 }
@@ -265,7 +279,8 @@ TEST(LibraryAndPortal, SavingAndDeletingReachThePortalButALostLibraryDoesNot) {
 }
 
 TEST(LibraryLook, EveryWindowFitsInEveryLanguage) {
-    const std::pair<const char*, Vector2Int> screens[] = {{"English", {1920, 1080}}, {"Polish", {1024, 768}}, {"Arabic (U.A.E.)", {1024, 768}}};
+    const std::pair<const char*, Vector2Int> screens[] = {
+        {"English", {1920, 1080}}, {"Polish", {1024, 768}}, {"Arabic (U.A.E.)", {1024, 768}}};
     for (const auto& [language, size] : screens) {
         VexoGame game({.screenSize = size, .language = language});
         Stock({"Over the river+", "Źródło", "متاهة القندس+", "A quest with a name that goes on and on", "Third try"});
