@@ -97,6 +97,7 @@ void BlockLocalize::SetupBlock() {
     const Language language = entry ? *entry : Language{.primaryLanguage = Localization::CurrentLanguage()};
     SetUpTexts(*config, language, base->textColor);
     SetUpIcon(*config, language, base->textColor);
+    if (prefersIcon && iconImage->object.IsActive()) verticalLayout->SetActive(false);
     SetUpBody(*config, *base);
     onSetUp.Raise();
 }

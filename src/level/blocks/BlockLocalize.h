@@ -25,6 +25,8 @@ public:
     bool ChangeScaleToFitToParent = false;
     /// Room left free at the left of the word and the icon, such as for a printed marker.
     float reservedWidth = 0;
+    /// Leaves the word out, and so makes the block narrow, if it has an icon to show.
+    bool prefersIcon = false;
     /// Raised after each set-up, as after a change of language, when the width may have changed.
     Event<> onSetUp;
 

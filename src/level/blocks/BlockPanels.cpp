@@ -9,7 +9,7 @@ constexpr float kLeastScale = 0.2f;
 /// Scales go in steps, so that few sizes of each picture have to be drawn.
 constexpr float kScaleStep = 0.02f;
 
-void AddVisualizer(ui::Builder owner, ui::Builder frame, float scale) {
+BlocksVisualizer& AddVisualizer(ui::Builder owner, ui::Builder frame, float scale) {
     frame.Arranged<ScaledLayout>(scale, kLeastScale);
     auto& visualizer = owner.Add<BlocksVisualizer>();
     visualizer.BlocksContainer = frame.Group("BlocksContainer").Size(0);
@@ -17,6 +17,7 @@ void AddVisualizer(ui::Builder owner, ui::Builder frame, float scale) {
     visualizer.BlocksGapX = visualizer.BlocksGapY = 0;
     visualizer.YEndLoopSpecialOffset = visualizer.YElseIfSpecialOffset = 0;
     visualizer.YLoopIfElseElseIfDefineSpecialOffset = 0;
+    return visualizer;
 }
 
 }  // namespace
@@ -53,7 +54,7 @@ ui::Builder BuildProgram(ui::Builder parent, std::string name, float scale) {
 
 ui::Builder BuildProgramStrip(ui::Builder parent, std::string name) {
     ui::Builder strip = parent.Scroll(std::move(name));
-    ui::Builder content = strip["Viewport/Content"].Padding({20, 10, 26, 16});
-    AddVisualizer(strip, content.Stack("Program"), kStripScale);
+    ui::Builder content = strip["Viewport/Content"].Padding({14, 10, 22, 16});
+    AddVisualizer(strip, content.Stack("Program"), kStripScale).shortensConditions = true;
     return strip;
 }

@@ -23,5 +23,6 @@ ui::Builder BuildScaledBlock(ui::Builder parent, BlockKind kind, float scale);
 /// A widget with a `BlocksVisualizer`, as large as its program at that scale, or smaller within a maximum size.
 ui::Builder BuildProgram(ui::Builder parent, std::string name, float scale);
 
-/// A scrolling widget with a `BlocksVisualizer`. Give it a size: long rows shrink to its width.
+/// A scrolling widget with a `BlocksVisualizer`. Give it a size: conditions are shortened to their icons, and rows
+/// that are still too long shrink to its width.
 ui::Builder BuildProgramStrip(ui::Builder parent, std::string name);

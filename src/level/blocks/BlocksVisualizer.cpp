@@ -22,6 +22,10 @@ BlocksVisualizer::RowKind RowKindOf(BlockKind first) {
     return closes ? BlocksVisualizer::REMOVE_OFFSET : BlocksVisualizer::NO_OFFSET;
 }
 
+bool AsksCondition(BlockKind first) {
+    return first == BlockKind::REPEAT_WHILE || first == BlockKind::IF || first == BlockKind::ELSE_IF;
+}
+
 }  // namespace
 
 BlocksVisualizer::BlocksVisualizer() {
@@ -83,17 +87,20 @@ void BlocksVisualizer::AddRow(const std::vector<BlockKind>& row) {
     const Vector2 firstSize = AddBlock(row.front(), blockPosition);
     Vector2 next = blockPosition + Vector2(firstSize.x + BlocksGapX, 0);
     if (kind == TEMPORARY_OFFSET) next.y -= YElseIfSpecialOffset;
-    for (size_t i = 1; i < row.size(); ++i) next.x += AddBlock(row[i], next).x + BlocksGapX;
+    const bool isShortened = shortensConditions && AsksCondition(row.front());
+    for (size_t i = 1; i < row.size(); ++i) next.x += AddBlock(row[i], next, isShortened).x + BlocksGapX;
 
     blockPosition = {specialBlocksOffset.x + StartBlock.x, blockPosition.y - firstSize.y - BlocksGapY};
     if (kind == ADD_OFFSET || kind == TEMPORARY_OFFSET) blockPosition.y -= YLoopIfElseElseIfDefineSpecialOffset;
 }
 
-Vector2 BlocksVisualizer::AddBlock(BlockKind kind, Vector2 position) {
+Vector2 BlocksVisualizer::AddBlock(BlockKind kind, Vector2 position, bool prefersIcon) {
     SceneObject& view = blockPrototype.Instantiate(*BlocksContainer);
     ui::Builder(view).Named(std::string(NameOf(kind))).Anchor(ui::kTopLeft).At(position.x, position.y);
     view.transform.scale = BlockScale;
-    blocks.emplace_back(view.Get<BlockLocalize>())->SetupBlock(kind);
+    BlockLocalize& block = *blocks.emplace_back(view.Get<BlockLocalize>());
+    block.prefersIcon = prefersIcon;
+    block.SetupBlock(kind);
 
     const Vector2 size = view.transform.sizeDelta * BlockScale;
     float& width = BlocksContainer->transform.sizeDelta.x;

@@ -28,6 +28,8 @@ public:
 
     Vector2 StartBlock;
     Vector2 BlockScale{1, 1};
+    /// Shows the direction and the object of a condition by their icons, which makes its row half as long.
+    bool shortensConditions = false;
     float BlocksGapX = -30;
     float BlocksGapY = -25;
     float Xindent = 35;
@@ -42,7 +44,7 @@ private:
     void Rebuild();
     void DestroyBlocks();
     void AddRow(const std::vector<BlockKind>& row);
-    Vector2 AddBlock(BlockKind kind, Vector2 position);
+    Vector2 AddBlock(BlockKind kind, Vector2 position, bool prefersIcon = false);
 
     /// The hash does not tell where the rows end.
     std::optional<MarkerProgram> shown;
