@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "app/scenes/Scenes.h"
+#include "capture/camera/tutorial/MakePhotoTutorial.h"
 #include "shell/config/GameConfig.h"
 
 void StartGame(const std::string& edition) {
@@ -11,6 +12,7 @@ void StartGame(const std::string& edition) {
     Scenes::Register("LoadingScreen", BuildLoadingScreen);
     Scenes::Register("MainMenu", config.GameVersion == Edition::VEXO ? BuildVexoMainMenu : BuildMainMenu);
     RegisterLevels(config);
+    RegisterPhotoTutorials();
     Scenes::Register("LevelUI", BuildLevelUI);
     Scenes::Register("WorldMap", BuildWorldMap);
     Scenes::Register("Intro", BuildIntro);

@@ -7,4 +7,6 @@ class OrientationDevice {
 public:
     virtual ~OrientationDevice() = default;
     virtual ScreenOrientation Current() { return ScreenOrientation::LandscapeLeft; }
+    /// A screen that is upright when this is forbidden turns to `LandscapeLeft`.
+    virtual void AllowPortrait(bool /*isAllowed*/) {}
 };

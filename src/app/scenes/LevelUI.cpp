@@ -1,5 +1,6 @@
 #include "app/scenes/ProgramTools.h"
 #include "app/scenes/Scenes.h"
+#include "capture/camera/settings/CameraSettings.h"
 #include "level/orders/Commander.h"
 #include "level/screen/LevelMenu.h"
 #include "level/screen/MainMenuButtons.h"
@@ -22,7 +23,9 @@ void AddMenu(ui::Builder canvas, const PlayScreen& screen, const RunActions& act
     PauseWhileShown(menu, screen);
     ui::Builder(screen.sideBar).RoundButton("MenuButton", "icons/menu").Opens(menu);
 
-    menu["SettingsButton"].Opens(AddPlayerSettingsPanel(canvas, [buttons = screen.menu] { buttons->LoadMainMenu(); }));
+    const ui::Builder settings = AddPlayerSettingsPanel(canvas, [buttons = screen.menu] { buttons->LoadMainMenu(); });
+    AddButtonSideSetting(canvas, settings);
+    menu["SettingsButton"].Opens(settings);
     auto& question = AddConfirmationDialog(canvas, "LeaveLevelConfirmPopup", Terms::LeaveLevelConfirmation,
                                            Terms::LeaveLevelConfirmationInfo, "icons/map");
     question.onAccept.Add(screen.menu.Get(), &MainMenuButtons::Exit);

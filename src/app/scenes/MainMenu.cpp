@@ -1,6 +1,7 @@
 #include "terms/MainMenu.h"
 
 #include "app/scenes/Scenes.h"
+#include "capture/camera/settings/CameraSettings.h"
 #include "shell/audio/Audio.h"
 #include "shell/config/GameVersion.h"
 #include "shell/menus/ChooseAccountPanel.h"
@@ -51,6 +52,7 @@ void BuildMainMenu(Scene& scene) {
     ui::Builder players = chooser.object;
     ui::Builder newPlayer = AddNewAccountPopup(canvas);
     ui::Builder settings = AddSettingsPanel(canvas, {}, "BackButton");
+    AddCameraSettings(canvas, settings, main);
     ui::Builder languages = AddLanguagePanel(canvas);
     ui::Builder about = AddAboutGamePopup(canvas);
     AddDebugPopup(canvas);

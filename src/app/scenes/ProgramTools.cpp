@@ -1,6 +1,7 @@
 #include "app/scenes/ProgramTools.h"
 
 #include "capture/blocks/BlockEditorScreen.h"
+#include "capture/camera/scan/CameraWindow.h"
 #include "level/orders/Commander.h"
 
 void AddProgramTools(ui::Builder canvas, const PlayScreen& screen) {
@@ -8,4 +9,8 @@ void AddProgramTools(ui::Builder canvas, const PlayScreen& screen) {
     TransitionController& transition = BuildBlockEditor(canvas, screen.mainPanel);
     screen.commander->blueprintButton = BuildBlueprintButton(screen.mainPanel, transition)
                                             .Anchor(ui::kBottomRight, {kMargin + 12, kMargin + kMainButton + 36});
+
+    const Ref<SceneObject> photoButton = BuildPhotoButton(screen.mainPanel, BuildCameraWindow(canvas, screen.mainPanel))
+                                             .Anchor(ui::kBottomRight, {kMargin, kMargin + kLipDepth});
+    screen.commander->onOrderExecution.Add(*photoButton, [photoButton] { photoButton->SetActive(false); });
 }

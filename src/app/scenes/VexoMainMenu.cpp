@@ -1,4 +1,5 @@
 #include "app/scenes/Scenes.h"
+#include "capture/camera/settings/CameraSettings.h"
 #include "sharing/library/QuestWindowsManager.h"
 #include "sharing/portal/PortalPanels.h"
 #include "sharing/portal/screens/LeavingScreens.h"
@@ -86,6 +87,7 @@ void BuildVexoMainMenu(Scene& scene) {
     controller.loginScreen = AddLoginScreen(canvas);
     ui::Builder login = controller.loginScreen->object;
     ui::Builder settings = AddSettings(canvas);
+    AddCameraSettings(canvas, settings);
     ui::Builder about = AddAboutGamePopup(canvas);
     VexoCloudAccountInfoScreen& account = AddAccountInfoScreen(canvas);
     VexoCloudExitGameScreen& exit = AddPortalDialogs(canvas, controller);

@@ -1,6 +1,7 @@
 #include "terms/WorldMap.h"
 #include "app/scenes/Scenes.h"
 #include "app/scenes/map/MapParts.h"
+#include "capture/camera/settings/CameraSettings.h"
 #include "level/screen/MainMenuButtons.h"
 #include "level/tutorials/Compendium.h"
 #include "level/tutorials/Tutorial.h"
@@ -74,6 +75,7 @@ void BuildProgress(ui::Builder menu) {
 
 void BuildMenuButtons(ui::Builder menu, ui::Builder windows) {
     ui::Builder settings = AddPlayerSettingsPanel(windows, &WorldButtons::loadMainMenu);
+    AddButtonSideSetting(windows, settings);
     settings["Options/ExitGameButton"].Add<PlatformObjectSwitch>().EnableOn = {RuntimePlatform::Linux,
                                                                                RuntimePlatform::Windows};
 

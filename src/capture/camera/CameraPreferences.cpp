@@ -9,3 +9,8 @@ std::optional<CameraInfo> CameraPreferences::PreferredCamera() {
     const int index = Preferences::GetInt(CAMERA_INDEX_USER_PREF);
     return cameras[index >= 0 && index < std::ssize(cameras) ? size_t(index) : 0];
 }
+
+Orvani::Markers::LineOrder CameraPreferences::CalibratedLineOrder() {
+    using enum Orvani::Markers::LineOrder;
+    return Preferences::GetInt(CalibrationResultKey, int(BottomTop)) == int(TopBottom) ? TopBottom : BottomTop;
+}

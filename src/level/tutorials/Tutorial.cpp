@@ -58,7 +58,7 @@ void Tutorial::ShowTutorialByNumber(int index) {
 }
 
 Ref<SceneObject> Tutorial::LoadTutorialByResName(const std::string& name) {
-    const Ref<SceneObject> panel = TutorialPanels::Make(name, object);
+    const Ref<SceneObject> panel = TutorialPanels::MakePages(name, object);
     if (!panel) return nullptr;
     panel->Add<TutorialDestroyer>().LoadedFromCompendium = true;
     // Reading ahead must not keep a tutorial from its level.

@@ -141,7 +141,8 @@ TutorialPage ReadPage(const Json& page, Json legend, const std::string& world) {
     legend.update(page.value("legend", Json::object()));
     return {.text = page.at("text"),
             .board = IllustrationReader(page, legend, world).board,
-            .programs = page.value("programs", std::vector<std::vector<std::string>>())};
+            .programs = page.value("programs", std::vector<std::vector<std::string>>()),
+            .picture = page.value("picture", "")};
 }
 
 }  // namespace

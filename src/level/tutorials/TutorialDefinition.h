@@ -35,6 +35,8 @@ struct TutorialPage {
     Illustration board;
     /// Each program is rows of block names.
     std::vector<std::vector<std::string>> programs;
+    /// Shown after the programs; may be empty. A glyph is shown on a main button.
+    std::string picture;
 };
 
 /// A tutorial as its file describes it: see docs/tutorials.md.

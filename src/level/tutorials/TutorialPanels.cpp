@@ -48,20 +48,12 @@ private:
     int current = 0;
 };
 
-void FurnishPage(ui::Builder& page, const std::string& name, const TutorialPage& content) {
-    page.Hidden().Width(kPictureSize.x).Spacing(20);
-    page.Title(Caption::OfTerm("Tutorial/Titles/" + name)).MaxWidth(kPictureSize.x - 2 * kRoundButton);
-
-    ui::Builder picture = page.Row("Picture").Size(kPictureSize.x, kPictureSize.y).Padding({32, 12}).Spacing(48);
-    picture.Background(kSand, kRadius);
-    const float tallest = kPictureSize.y - 70;
-    for (const std::vector<std::string>& rows : content.programs) {
-        auto& visualizer = BuildProgram(picture, "Program", 0.9f).MaxHeight(tallest + 30).Get<BlocksVisualizer>();
-        visualizer.visualizeProgram(ProgramFromNames(*visualizer.manager, rows), true);
+void BuildPicture(ui::Builder row, const std::string& name) {
+    if (name.starts_with("icons/")) {
+        row.Group("Button").Size(280).Background(kOrange, ui::Panel::kRound, 14).Image("Icon", name).Size(170);
+    } else {
+        row.Image("Drawing", name).Height(kPictureSize.y - 50);
     }
-    if (content.board.size.x > 0) BuildIllustration(picture, content.board).MaxHeight(tallest);
-
-    page.Label("Text", Caption::OfTerm(content.text)).FontSize(36).Size(kPictureSize.x, 146);
 }
 
 void BuildFooter(ui::Builder panel, Pager& pager) {
@@ -86,7 +78,8 @@ void FurnishPanel(ui::Builder& panel, const std::string& name, const TutorialDef
     auto& pager = panel.MaxWidth(Sizing::kUnlimited).Padding({48, 32}).Spacing(8).Add<Pager>();
     for (const TutorialPage& content : tutorial.pages) {
         const std::string pageName = "Scene" + std::to_string(pager.pages.size() + 1);
-        pager.pages.push_back(panel.Column(pageName, [&](ui::Builder& page) { FurnishPage(page, name, content); }));
+        pager.pages.push_back(panel.Column(
+            pageName, [&](ui::Builder& page) { TutorialPanels::FurnishPage(page.Hidden(), name, content); }));
     }
     BuildFooter(panel, pager);
     AddCloseButton(panel, "TutorialCloseButton");
@@ -101,15 +94,19 @@ void Register(const std::string& name, Template panel) {
 }
 
 bool Exists(const std::string& name) {
-    return Shared<Registry>().panels.contains(name) || TutorialDefinition::Exists(name);
+    return TutorialDefinition::Exists(name);
 }
 
 Ref<SceneObject> Make(const std::string& name, SceneObject& host) {
-    Ref<SceneObject> panel;
     const auto& registered = Shared<Registry>().panels;
-    if (const auto found = registered.find(name); found != registered.end()) {
-        panel = ui::Builder(found->second.Instantiate(host)).Named(name).Fill();
-    } else if (TutorialDefinition::Exists(name)) {
+    const auto found = registered.find(name);
+    if (found == registered.end()) return MakePages(name, host);
+    return ui::Builder(found->second.Instantiate(host)).Named(name).Fill();
+}
+
+Ref<SceneObject> MakePages(const std::string& name, SceneObject& host) {
+    Ref<SceneObject> panel;
+    if (Exists(name)) {
         Log::Guarded([&] {
             const TutorialDefinition tutorial = TutorialDefinition::Load(name);
             panel = ui::Builder(host).Popup(name, [&](ui::Builder& popup) { FurnishPanel(popup, name, tutorial); });
@@ -118,6 +115,23 @@ Ref<SceneObject> Make(const std::string& name, SceneObject& host) {
         Log::Warning("There is no tutorial " + name);
     }
     return panel;
+}
+
+void FurnishPage(ui::Builder page, const std::string& name, const TutorialPage& content) {
+    page.Width(kPictureSize.x).Spacing(20);
+    page.Title(Caption::OfTerm("Tutorial/Titles/" + name)).MaxWidth(kPictureSize.x - 2 * kRoundButton);
+
+    ui::Builder picture = page.Row("Picture").Size(kPictureSize.x, kPictureSize.y).Padding({32, 12}).Spacing(48);
+    picture.Background(kSand, kRadius);
+    const float tallest = kPictureSize.y - 70;
+    for (const std::vector<std::string>& rows : content.programs) {
+        auto& visualizer = BuildProgram(picture, "Program", 0.9f).MaxHeight(tallest + 30).Get<BlocksVisualizer>();
+        visualizer.visualizeProgram(ProgramFromNames(*visualizer.manager, rows), true);
+    }
+    if (!content.picture.empty()) BuildPicture(picture, content.picture);
+    if (content.board.size.x > 0) BuildIllustration(picture, content.board).MaxHeight(tallest);
+
+    page.Label("Text", Caption::OfTerm(content.text)).FontSize(36).Size(kPictureSize.x, 146);
 }
 
 }  // namespace TutorialPanels

@@ -1,15 +1,22 @@
 #pragma once
 
-#include "engine/scene/SceneObject.h"
+#include "engine/ui/Builder.h"
 
-/// The tutorial panels that the game has, by name: those of assets/tutorials/, and those that are made in code.
+struct TutorialPage;
+
+/// The tutorial panels that the game has, by name: those of assets/tutorials/.
 namespace TutorialPanels {
 
-/// For a tutorial that needs more than pages. The template's object must begin hidden.
+/// Gives a tutorial another form for its own level, in place of its pages. The template's object must begin hidden.
 void Register(const std::string& name, Template panel);
 bool Exists(const std::string& name);
 
 /// Adds the hidden panel, named `name`. A tutorial that is unknown or faulty is logged, and gives nothing.
 Ref<SceneObject> Make(const std::string& name, SceneObject& host);
+/// The same, but always as pages, which can be read on any screen.
+Ref<SceneObject> MakePages(const std::string& name, SceneObject& host);
+
+/// Fills a column with the title, the picture and the text of one page.
+void FurnishPage(ui::Builder page, const std::string& name, const TutorialPage& content);
 
 }  // namespace TutorialPanels

@@ -25,7 +25,7 @@ TEST(Tutorials, EveryPage) {
     OpenMap(game);
     Tutorial& host = *Scenes::Find<Tutorial>();
     for (const std::string& name : TutorialDefinition::List()) {
-        ASSERT_TRUE(TutorialPanels::Make(name, host.object));
+        ASSERT_TRUE(TutorialPanels::MakePages(name, host.object));
         for (const std::string& language : Localization::Languages()) {
             Localization::SetLanguage(language);
             EXPECT_TRUE(Localization::Find("Compendium/Descriptions/" + name)) << name;
@@ -87,7 +87,6 @@ TEST(Tutorials, AreShownUntilDismissedAndNeverOnAReplay) {
 TEST(Tutorials, TheVideoTutorialComesOnceInALevelWithoutOthers) {
     RunningGame game;
     game.AddPlayer();
-    TutorialPanels::Register("VideoTutorial", {"Video", [](SceneObject& panel) { panel.SetActive(false); }});
     PreferenceManager::instance()->SetAccountPref("VideoTutorial", Tutorial::SHOW_TUTORIAL);
     for (const bool isShown : {true, false}) {
         Open(game, SmallLevel());

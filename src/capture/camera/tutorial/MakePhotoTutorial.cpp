@@ -1,0 +1,138 @@
+#include "capture/camera/tutorial/MakePhotoTutorial.h"
+
+#include <cmath>
+
+#include "capture/camera/scan/CameraPreview.h"
+#include "engine/Time.h"
+#include "engine/draw/Camera.h"
+#include "language/catalogue/BlocksManager.h"
+#include "level/program/Translator.h"
+
+namespace {
+
+using Step = MakePhotoTutorialSceneController;
+
+constexpr float kPulseSeconds = 0.5f;
+
+/// Empty while the window is closed.
+Ref<CameraPreview> OpenCamera() {
+    return Scenes::Find<CameraPreview>();
+}
+
+void SetScale(const Ref<SceneObject>& button, float scale) {
+    if (button) button->transform.scale = Vector2(scale);
+}
+
+}  // namespace
+
+void Step::OnCreate() {
+    ButtonNext = Bind(ButtonNextName, &Step::LoadNextScene);
+    ButtonPrev = Bind(ButtonPrevName, &Step::LoadPrevScene);
+    Bind(ButtonDiscardName, &Step::CancelTutorialFromScene);
+}
+
+Ref<SceneObject> Step::Bind(const std::string& path, void (Step::*action)()) {
+    const Ref<SceneObject> button = path.empty() ? nullptr : Scenes::Find(path);
+    if (!button) return nullptr;
+    // The screen's own buttons are still pressed when the tutorial is over.
+    ui::Builder(*button).OnClick(*this, [this, action] {
+        if (IsActiveAndEnabled()) (this->*action)();
+    });
+    return button;
+}
+
+void Step::OnEnable() {
+    if (object.name == "Scene6") LiftButtonPhoto();
+    if (object.name == "Scene7" && OpenCamera()) OpenCamera()->ScanModePanel->SetActive(false);
+    if (object.name == "Scene8") JudgeProgram();
+}
+
+void Step::OnFrame() {
+    const float scaleValue = float(std::abs(std::remainder(Time::Now(), 2 * kPulseSeconds))) / 10;
+    SetScale(glowNextButton ? ButtonNext : ButtonPrev, 1 + scaleValue);
+    if (object.name == "Scene7" || object.name == "Scene8") FollowCameraWindow();
+}
+
+void Step::OnDisable() {
+    SetScale(ButtonNext, 1);
+    SetScale(ButtonPrev, 1);
+}
+
+void Step::FollowCameraWindow() {
+    const Ref<CameraPreview> camera = OpenCamera();
+    if (!camera) return CancelTutorialFromScene();
+    if (object.name == "Scene8" && camera->IsScanning()) LoadPrevScene();
+}
+
+void Step::LiftButtonPhoto() {
+    if (!ButtonNext) return;
+    ButtonPhotoParent = ButtonNext->Parent();
+    ButtonPhotoSiblingIndex = ButtonNext->SiblingIndex();
+    ButtonNext->SetParent(&object);
+    ButtonNext->SetSiblingIndex(1);
+}
+
+void Step::MoveButtonPhotoToInitialPosition() {
+    if (!ButtonPhotoParent) return;
+    ButtonNext->SetParent(&*std::exchange(ButtonPhotoParent, nullptr));
+    ButtonNext->SetSiblingIndex(ButtonPhotoSiblingIndex);
+}
+
+void Step::JudgeProgram() {
+    glowNextButton = CheckFirstProgram(Translator::instance()->Program.value_or(MarkerProgram()));
+    object.Child("NarrowBottomLayout/TutorialToggle")->SetActive(glowNextButton);
+    object.Child("NarrowBottomLayout/Text")->SetActive(glowNextButton);
+    object.Child("NarrowBottomLayout/MistakeText")->SetActive(!glowNextButton);
+}
+
+bool Step::CheckFirstProgram(const MarkerProgram& program) {
+    using enum BlockKind;
+    const std::vector<std::vector<BlockKind>> expected{{BEGIN}, {STEP, DIGIT_2}, {END}};
+    return std::ranges::equal(program, expected, [](const MarkerRow& ids, const std::vector<BlockKind>& kinds) {
+        return std::ranges::equal(ids, kinds, {},
+                                  [](int id) { return Translator::instance()->blocksManager->KindOf(id); });
+    });
+}
+
+void Step::LoadNextScene() {
+    ShowStep(object.SiblingIndex() + 1);
+}
+
+void Step::LoadPrevScene() {
+    ShowStep(object.SiblingIndex() - 1);
+}
+
+void Step::CancelTutorialFromScene() {
+    ShowStep(-1);
+    if (const auto camera = OpenCamera()) camera->ScanModePanel->SetActive(camera->IsScanning());
+}
+
+void Step::ShowStep(int index) {
+    MoveButtonPhotoToInitialPosition();
+    object.SetActive(false);
+    SceneObject& tutorial = *object.Parent();
+    index >= 0 && index < tutorial.ChildCount() ? tutorial.Child(index)->SetActive(true) : tutorial.SetActive(false);
+}
+
+void Step::LoadPrevSceneFromScene7() {
+    OpenCamera()->CancelButton();
+}
+
+void Step::LoadPrevSceneFromScene8() {
+    OpenCamera()->RetakeButton();
+}
+
+void MakePhotoTutorialShadowController::OnFrame() {
+    const Vector2 firstCell = Vector2(Scenes::FindWithTag("MapTiles")->transform.Position()) + startingPoint;
+    const Vector2 topLeft = Camera::Main()->WorldToViewport(firstCell + Vector2(-0.5f, 0.5f));
+    const Vector2 bottomRight = Camera::Main()->WorldToViewport(firstCell + Vector2(size.x - 0.5f, 0.5f - size.y));
+
+    const auto cover = [](const Ref<SceneObject>& shadow, Vector2 from, Vector2 to) {
+        shadow->transform.anchorMin = from;
+        shadow->transform.anchorMax = to;
+    };
+    cover(TopShadow, {0, topLeft.y}, {1, 1});
+    cover(BottomShadow, {0, 0}, {1, bottomRight.y});
+    cover(LeftShadow, {0, bottomRight.y}, topLeft);
+    cover(RightShadow, bottomRight, {1, topLeft.y});
+}
