@@ -1,5 +1,6 @@
 #include "app/scenes/Scenes.h"
 #include "capture/camera/settings/CameraSettings.h"
+#include "editor/scan/MarkersTest.h"
 #include "sharing/library/QuestWindowsManager.h"
 #include "sharing/portal/PortalPanels.h"
 #include "sharing/portal/screens/LeavingScreens.h"
@@ -53,6 +54,7 @@ void AddWaysToAQuest(ui::Builder canvas, ui::Builder buttons) {
         .OnClick(windows, &Windows::ShowQuestWizard);
     AddBigButton(buttons, "ScanQRButton", Terms::ScanQR, "icons/qr", kBlue)
         .OnClick(windows, &Windows::ShowQuestQRScanner);
+    AddBigButton(buttons, "ScanBoardButton", Terms::ScanBasic, "icons/grid", kPurple).Opens(AddBoardScanScreen(canvas));
 }
 
 ui::Builder AddSettings(ui::Builder canvas) {

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "capture/markers/BasicTokensList.h"
+#include "quest/model/Quest.h"
+
+/// The quest that these tokens of the printed board make. A token that the rules refuse where it lies is left out.
+/// Each goal on the map is asked for by the first star.
+QuestModel::QuestPtr QuestFromTokens(const std::vector<Orvani::Markers::BasicToken>& tokens, int environmentId);
