@@ -1,12 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <map>
 #include <set>
 
+#include "base/Assets.h"
+#include "base/Json.h"
 #include "base/Text.h"
+#include "language/catalogue/BlocksManager.h"
+#include "language/catalogue/ProgramFromNames.h"
 #include "level/file/LevelDefinition.h"
 #include "level/rules/WinConditions.h"
 #include "playing/LevelRun.h"
 #include "shell/Utils.h"
+#include "shell/accounts/ResultsManager.h"
 #include "shell/config/GameConfig.h"
 
 namespace {
@@ -35,6 +42,18 @@ std::vector<Module> AllModules() {
     return modules;
 }
 
+/// The scene names of the levels that the edition's file lists, in the order of play.
+std::vector<std::string> ListedLevels(const std::string& edition) {
+    const auto modules = GameConfig::Load(edition).ModulesConfiguration;
+    std::vector<std::string> names;
+    for (int module = 1; module <= std::ssize(modules); ++module) {
+        for (int level = 1; level <= std::ssize(modules[size_t(module - 1)].module); ++level) {
+            names.push_back(Utils::GetSceneName(module, level));
+        }
+    }
+    return names;
+}
+
 size_t CloudEntries(const LevelDefinition& level) {
     std::set<std::string> tags;
     for (const auto& goal : Scenes::Find<WinConditions>()->objects) tags.insert(goal->tag);
@@ -61,9 +80,8 @@ class Campaign : public testing::TestWithParam<Module> {};
 
 TEST_P(Campaign, SolutionsEarnThreeStarsAndDoingNothingDoesNotWin) {
     const Module& module = GetParam();
-    std::vector<std::string> names = LevelDefinition::List(module.edition);
+    std::vector<std::string> names = ListedLevels(module.edition);
     std::erase_if(names, [&](const std::string& name) { return !name.starts_with(module.Prefix()); });
-    if (names.empty()) GTEST_SKIP() << "the module has no level files";
 
     RunningGame game(module.edition);
     game.AddPlayer();
@@ -77,21 +95,128 @@ TEST_P(Campaign, SolutionsEarnThreeStarsAndDoingNothingDoesNotWin) {
 
 INSTANTIATE_TEST_SUITE_P(, Campaign, testing::ValuesIn(AllModules()), testing::PrintToStringParamName());
 
-TEST(CampaignFiles, EachBelongsToItsEditionAndHasABoardOfItsOwn) {
-    for (const std::string& edition : kEditions) {
-        const auto modules = GameConfig::Load(edition).ModulesConfiguration;
-        std::vector<BoardDefinition> boards;
-        for (const std::string& name : LevelDefinition::List(edition)) {
-            SCOPED_TRACE(edition + '/' + name);
-            const LevelId id = Utils::ParseSceneName(name).value();
-            ASSERT_LE(id.module, std::ssize(modules));
-            EXPECT_LE(id.level, std::ssize(modules[size_t(id.module - 1)].module));
+/// Whoever has met one block of a family knows the others.
+std::string FamilyOf(const std::string& block) {
+    static const std::pair<const char*, std::vector<const char*>> kFamilies[] = {
+        {"turns", {"TURN_"}},
+        {"characters", {"SWITCH_TO_"}},
+        {"directions", {"IN_FRONT", "BEHIND", "ON_THE_", "HERE"}},
+        {"things", {"OBJECT_", "EMPTY_SQUARE"}},
+        {"variables' names", {"VARIABLE_"}},
+        {"functions' names", {"FUNCTION_"}},
+    };
+    for (const auto& [family, prefixes] : kFamilies) {
+        if (std::ranges::any_of(prefixes, [&](const char* prefix) { return block.starts_with(prefix); })) return family;
+    }
+    return block;
+}
 
-            const BoardDefinition board = LevelDefinition::Load(edition, name).board;
-            EXPECT_EQ(std::ranges::count(boards, board), 0);
-            boards.push_back(board);
+std::set<std::string> FamiliesIn(const std::vector<std::string>& rows) {
+    std::set<std::string> families;
+    for (const std::string& row : rows) {
+        for (const std::string& word : Text::Split(row, ' ')) {
+            if (word.find_first_not_of("0123456789") != std::string::npos) families.insert(FamilyOf(word));
+        }
+    }
+    return families;
+}
+
+/// The blocks on a tutorial's pages. Those that are made in code show how to use the camera, and teach none.
+std::set<std::string> FamiliesTaughtBy(const std::string& tutorial) {
+    std::set<std::string> families;
+    const std::string path = Assets::Path("tutorials/" + tutorial + ".json");
+    if (!std::filesystem::exists(path)) return families;
+    const Json file = ReadJsonFile(path);
+    for (const Json& page : file.at("pages")) {
+        for (const Json& program : page.value("programs", Json::array())) {
+            families.merge(FamiliesIn(program.get<std::vector<std::string>>()));
+        }
+    }
+    return families;
+}
+
+/// Each function is scanned by itself, after which its tiles are free again.
+void ExpectEnoughTiles(const BlocksManager& catalogue, const std::vector<std::string>& solution) {
+    std::map<std::string_view, int> tilesInBox;
+    for (int id = BlocksManager::MIN_RANGE_VALUE; id <= BlocksManager::MAX_RANGE_VALUE; ++id) {
+        if (const auto block = catalogue.getBlockNameById(id)) ++tilesInBox[*block];
+    }
+    std::map<std::string_view, int> laid;
+    for (const MarkerRow& row : ProgramFromNames(catalogue, solution)) {
+        for (const int id : row) {
+            const std::string_view block = catalogue.getBlockNameById(id).value();
+            EXPECT_LE(++laid[block], tilesInBox[block]) << "the box has too few tiles of " << block;
+            if (block == "END_FUNCTION") laid.clear();
         }
     }
 }
+
+void OpenModuleFromMap(RunningGame& game, int module) {
+    constexpr float kArrivalSeconds = 10;
+    game->Run(kArrivalSeconds);
+    game->Tap(*game->Find("WorldButtons").Child(module - 1));
+    for (const char* button : {"NextButton", "NextButton", "Maps/Level1"}) game->Tap(button);
+    game.FinishLoading();
+}
+
+class Course : public testing::TestWithParam<std::string> {
+protected:
+    const std::string& edition = GetParam();
+};
+
+TEST_P(Course, HasAFileForEachLevelAndNoOther) {
+    EXPECT_EQ(LevelDefinition::List(edition), ListedLevels(edition));
+}
+
+TEST_P(Course, UsesNoBoardTwice) {
+    std::vector<BoardDefinition> boards;
+    for (const std::string& name : LevelDefinition::List(edition)) {
+        const BoardDefinition board = LevelDefinition::Load(edition, name).board;
+        EXPECT_EQ(std::ranges::count(boards, board), 0) << name;
+        boards.push_back(board);
+    }
+}
+
+TEST_P(Course, NeedsOnlyBlocksThatAreInTheBoxAndHaveBeenTaught) {
+    const BlocksManager catalogue = BlocksManager::Load(edition);
+    std::set<std::string> known = {"BEGIN", "STEP", "END"};
+    for (const std::string& name : LevelDefinition::List(edition)) {
+        SCOPED_TRACE(name);
+        const LevelDefinition level = LevelDefinition::Load(edition, name);
+        EXPECT_LE(level.tutorials.size(), 1u) << "a level opens only one tutorial by itself";
+        for (const std::string& tutorial : level.tutorials) known.merge(FamiliesTaughtBy(tutorial));
+        for (const std::string& family : FamiliesIn(level.solution)) {
+            EXPECT_TRUE(known.contains(family)) << "no tutorial has shown " << family;
+        }
+        EXPECT_NO_THROW(ExpectEnoughTiles(catalogue, level.solution));
+    }
+}
+
+TEST_P(Course, LeadsANewPlayerFromLevelToLevelAndToTheOutro) {
+    std::vector<std::string> story = ListedLevels(edition);
+    const auto isBonus = [&](const std::string& name) { return edition == "twistel" && name.starts_with("m02"); };
+    std::erase_if(story, isBonus);
+
+    RunningGame game(edition);
+    game.AddPlayer();
+    game.SkipTutorials();
+    game->frameSeconds = 0.1f;
+    game.OpenLevel(story.front());
+    for (const std::string& name : story) {
+        SCOPED_TRACE(name);
+        if (Scenes::Active().name == "WorldMap") OpenModuleFromMap(game, Utils::ParseSceneName(name).value().module);
+        ASSERT_EQ(Scenes::Active().name, name);
+        ASSERT_EQ(LevelRun::Play(game, LevelDefinition::Load(edition, name).solution).kind, Outcome::Won);
+        game->Run(1);
+        game->Tap("WinWindow/Buttons/NextMap");
+        game.FinishLoading();
+    }
+    EXPECT_EQ(Scenes::Active().name, "Outro");
+    for (const std::string& name : ListedLevels(edition)) {
+        EXPECT_TRUE(ResultsManager::instance()->IsLevelActive(name)) << name << " never opens";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, Course, testing::ValuesIn(kEditions), [](const auto& test) { return test.param; });
 
 }  // namespace
