@@ -152,8 +152,6 @@ void ExpectEnoughTiles(const BlocksManager& catalogue, const std::vector<std::st
 }
 
 void OpenModuleFromMap(RunningGame& game, int module) {
-    constexpr float kArrivalSeconds = 10;
-    game->Run(kArrivalSeconds);
     game->Tap(*game->Find("WorldButtons").Child(module - 1));
     for (const char* button : {"NextButton", "NextButton", "Maps/Level1"}) game->Tap(button);
     game.FinishLoading();
@@ -204,14 +202,14 @@ TEST_P(Course, LeadsANewPlayerFromLevelToLevelAndToTheOutro) {
     game.OpenLevel(story.front());
     for (const std::string& name : story) {
         SCOPED_TRACE(name);
+        game.FinishLoading();
         if (Scenes::Active().name == "WorldMap") OpenModuleFromMap(game, Utils::ParseSceneName(name).value().module);
         ASSERT_EQ(Scenes::Active().name, name);
         ASSERT_EQ(LevelRun::Play(game, LevelDefinition::Load(edition, name).solution).kind, Outcome::Won);
         game->Run(1);
         game->Tap("WinWindow/Buttons/NextMap");
-        game.FinishLoading();
     }
-    EXPECT_EQ(Scenes::Active().name, "Outro");
+    game->WaitForScene("Outro");
     for (const std::string& name : ListedLevels(edition)) {
         EXPECT_TRUE(ResultsManager::instance()->IsLevelActive(name)) << name << " never opens";
     }
