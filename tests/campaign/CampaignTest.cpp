@@ -95,6 +95,10 @@ TEST_P(Campaign, SolutionsEarnThreeStarsAndDoingNothingDoesNotWin) {
 
 INSTANTIATE_TEST_SUITE_P(, Campaign, testing::ValuesIn(AllModules()), testing::PrintToStringParamName());
 
+/// The blocks that a hint explains, in place of a tutorial.
+const std::map<std::string, std::string> kTaughtByHint = {{"Tutorial/Mini/M7Z1CASKO", "FOREVER"},
+                                                          {"Tutorial/Mini/M7Z5CASKO", "BREAK"}};
+
 /// Whoever has met one block of a family knows the others.
 std::string FamilyOf(const std::string& block) {
     static const std::pair<const char*, std::vector<const char*>> kFamilies[] = {
@@ -183,6 +187,7 @@ TEST_P(Course, NeedsOnlyBlocksThatAreInTheBoxAndHaveBeenTaught) {
         const LevelDefinition level = LevelDefinition::Load(edition, name);
         EXPECT_LE(level.tutorials.size(), 1u) << "a level opens only one tutorial by itself";
         for (const std::string& tutorial : level.tutorials) known.merge(FamiliesTaughtBy(tutorial));
+        if (kTaughtByHint.contains(level.hint)) known.insert(kTaughtByHint.at(level.hint));
         for (const std::string& family : FamiliesIn(level.solution)) {
             EXPECT_TRUE(known.contains(family)) << "no tutorial has shown " << family;
         }
