@@ -71,7 +71,15 @@ void AddTrail(SceneObject& stage, const Illustration& board, size_t figure) {
         const Vector2 place = PlaceOf(beat.figures[figure], board);
         if (trail.points.empty() || trail.points.back() != place) trail.points.push_back(place);
     }
-    if (trail.points.size() > 1) stage.AddChild("Trail").Add<LineRenderer>().line = std::move(trail);
+    if (trail.points.size() < 2) return;
+
+    // White dots alone are lost on snow and sand.
+    auto& outline = stage.AddChild("TrailOutline").Add<LineRenderer>();
+    outline.line = trail;
+    outline.line.width += 5;
+    outline.color = ui::theme::kInk;
+    outline.color.a = 0.4f;
+    stage.AddChild("Trail").Add<LineRenderer>().line = std::move(trail);
 }
 
 void FurnishStage(ui::Builder& stage, const Illustration& board) {

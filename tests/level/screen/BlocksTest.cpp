@@ -3,6 +3,7 @@
 #include "language/catalogue/ProgramFromNames.h"
 #include "level/blocks/BlockList.h"
 #include "level/blocks/BlockPanels.h"
+#include "level/screen/ScreenLayout.h"
 #include "playing/RunningGame.h"
 #include "shell/config/GameConfig.h"
 
@@ -70,6 +71,17 @@ TEST_F(Blocks, JointsMeetAndWordsFitInEveryLanguage) {
                           CornerOf(above) + above->Shape().BottomJoint().value());
             }
         }
+    }
+}
+
+TEST_F(Blocks, StayReadableInTheStripWhenAConditionIsAsked) {
+    const Ref<BlocksVisualizer> strip = BuildProgramStrip(*palette, "Strip").Size(ScreenLayout::kProgramWidth, 600);
+    strip->visualizeProgram(Program({"REPEAT_WHILE IN_FRONT OBJECT_OBSTACLE", "IF ON_THE_LEFT OBJECT_PICKABLE", "JUMP",
+                                     "ELSE_IF ON_THE_RIGHT OBJECT_ACTIONABLE", "PLACE IN_FRONT"}), false);
+    for (const std::string& language : Localization::Languages()) {
+        Localization::SetLanguage(language);
+        game->Step();
+        EXPECT_GE(strip->BlocksContainer->transform.scale.x, 0.5f) << language;
     }
 }
 
