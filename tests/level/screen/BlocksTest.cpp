@@ -77,7 +77,8 @@ TEST_F(Blocks, JointsMeetAndWordsFitInEveryLanguage) {
 TEST_F(Blocks, StayReadableInTheStripWhenAConditionIsAsked) {
     const Ref<BlocksVisualizer> strip = BuildProgramStrip(*palette, "Strip").Size(ScreenLayout::kProgramWidth, 600);
     strip->visualizeProgram(Program({"REPEAT_WHILE IN_FRONT OBJECT_OBSTACLE", "IF ON_THE_LEFT OBJECT_PICKABLE", "JUMP",
-                                     "ELSE_IF ON_THE_RIGHT OBJECT_ACTIONABLE", "PLACE IN_FRONT"}), false);
+                                     "ELSE_IF ON_THE_RIGHT OBJECT_ACTIONABLE", "PLACE IN_FRONT"}),
+                            false);
     for (const std::string& language : Localization::Languages()) {
         Localization::SetLanguage(language);
         game->Step();
