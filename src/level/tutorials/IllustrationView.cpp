@@ -64,13 +64,7 @@ private:
     Illustration board;
 };
 
-/// So that the page tells its story at any moment of the play.
-void AddTrail(SceneObject& stage, const Illustration& board, size_t figure) {
-    LineShape trail{.width = 12, .dotSpacing = 25};
-    for (const Illustration::Beat& beat : board.beats) {
-        const Vector2 place = PlaceOf(beat.figures[figure], board);
-        if (trail.points.empty() || trail.points.back() != place) trail.points.push_back(place);
-    }
+void AddStretch(SceneObject& stage, LineShape trail) {
     if (trail.points.size() < 2) return;
 
     // White dots alone are lost on snow and sand.
@@ -80,6 +74,21 @@ void AddTrail(SceneObject& stage, const Illustration& board, size_t figure) {
     outline.color = ui::theme::kInk;
     outline.color.a = 0.4f;
     stage.AddChild("Trail").Add<LineRenderer>().line = std::move(trail);
+}
+
+/// So that the page tells its story at any moment of the play. It breaks off where the figure is out of sight.
+void AddTrail(SceneObject& stage, const Illustration& board, size_t figure) {
+    LineShape trail{.width = 12, .dotSpacing = 25};
+    for (const Illustration::Beat& beat : board.beats) {
+        const Vector2 place = PlaceOf(beat.figures[figure], board);
+        if (beat.figures[figure].picture.empty()) {
+            AddStretch(stage, trail);
+            trail.points.clear();
+        } else if (trail.points.empty() || trail.points.back() != place) {
+            trail.points.push_back(place);
+        }
+    }
+    AddStretch(stage, std::move(trail));
 }
 
 void FurnishStage(ui::Builder& stage, const Illustration& board) {
