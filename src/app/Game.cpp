@@ -14,6 +14,8 @@ void StartGame(const std::string& edition) {
     RegisterLevels(config);
     RegisterPhotoTutorials();
     Scenes::Register("LevelUI", BuildLevelUI);
+    Scenes::Register("QuestScene", BuildQuestScene);
+    Scenes::Register("QuestSceneBuilderDemo", BuildQuestBuilderDemo);
     Scenes::Register("WorldMap", BuildWorldMap);
     Scenes::Register("Intro", BuildIntro);
     Scenes::Register("Outro", BuildOutro);

@@ -25,7 +25,7 @@ LevelRun::Rows StoreFunctions(Translator& translator, const LevelRun::Rows& rows
 
 Outcome ReadWindows(const GameResultPanelController& popup) {
     if (popup.losePanel->IsActive()) return {Outcome::Lost, 0, popup.loseMessage->GetText()};
-    if (!popup.winPanel->IsActive()) return {};
+    if (!popup.winPanel || !popup.winPanel->IsActive()) return {};
     const auto stars = std::ranges::count_if(popup.stars, [](const auto& star) { return star->IsActive(); });
     return {Outcome::Won, int(stars), popup.winMessage->GetText()};
 }

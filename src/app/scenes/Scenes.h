@@ -14,6 +14,9 @@ void BuildMainMenu(Scene& scene);
 /// Takes the place of the main menu in the Vexo edition.
 void BuildVexoMainMenu(Scene& scene);
 void BuildLevelUI(Scene& scene);
+void BuildQuestScene(Scene& scene);
+/// For developers; no menu leads to it.
+void BuildQuestBuilderDemo(Scene& scene);
 void BuildWorldMap(Scene& scene);
 void BuildIntro(Scene& scene);
 void BuildOutro(Scene& scene);

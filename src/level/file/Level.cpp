@@ -155,14 +155,6 @@ std::string WorldOfModule(const std::string& sceneName) {
     return modules.at(size_t(Utils::ParseSceneName(sceneName).value().module - 1)).world;
 }
 
-void AddCamera(Scene& scene, const Look& look) {
-    SceneObject& camera = scene.Add("Camera");
-    camera.tag = "MainCamera";
-    camera.Add<Camera>();
-    camera.Add<CameraPosition>().keepClear = ScreenLayout::kAroundBoard;
-    scene.Add("Backdrop").Add<Backdrop>(look.Picture("backdrop"));
-}
-
 WinConditions& AddJudge(Scene& scene, const LevelDefinition& definition) {
     SceneObject& object = scene.Add("WinConditions");
     object.tag = "WinConditions";
@@ -176,9 +168,17 @@ WinConditions& AddJudge(Scene& scene, const LevelDefinition& definition) {
 
 }  // namespace
 
+Camera& AddBoardCamera(Scene& scene) {
+    SceneObject& camera = scene.Add("Camera");
+    camera.tag = "MainCamera";
+    camera.Add<CameraPosition>().keepClear = ScreenLayout::kAroundBoard;
+    return camera.Add<Camera>();
+}
+
 void BuildLevel(Scene& scene, const LevelDefinition& definition) {
     const Look look = Look::Load(definition.look.empty() ? WorldOfModule(scene.name) : definition.look);
     scene.Add("Level").Add<Level>(definition);
-    AddCamera(scene, look);
+    AddBoardCamera(scene);
+    scene.Add("Backdrop").Add<Backdrop>(look.Picture("backdrop"));
     BoardBuilder(definition.board, look, scene.Add("Board")).Build(definition.carried, AddJudge(scene, definition));
 }

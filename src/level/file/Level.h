@@ -3,6 +3,8 @@
 #include "engine/scene/Scene.h"
 #include "level/file/LevelDefinition.h"
 
+class Camera;
+
 /// Tells the level's interface which level lies beside it.
 class Level : public Component {
 public:
@@ -13,6 +15,9 @@ public:
 
     const LevelDefinition definition;
 };
+
+/// The main camera, which frames the board in the room that the play screen leaves.
+Camera& AddBoardCamera(Scene& scene);
 
 /// Furnishes a level scene: its `Level`, the camera (tagged "MainCamera"), the backdrop, the board with its characters,
 /// and the `WinConditions`. The commander and the program record belong to the interface.

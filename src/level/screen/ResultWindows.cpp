@@ -30,6 +30,15 @@ ui::Builder BuildGameResultPanel(ui::Builder canvas) {
     return panel;
 }
 
+ui::Builder BuildRunAgainButtons(ui::Builder window, const RunActions& actions) {
+    return window.Row("Buttons", [&](ui::Builder& row) {
+        row.Padding({0, 8, 0, 0});
+        row.RoundButton("BackToMainMenu", actions.leaveGlyph).OnClick(actions.leave);
+        row.Button("ReplayProgram", ScriptTerms::Level::Replay, "icons/eye").OnClick(actions.replay);
+        BuildMainButton(row, "RestartMap", ScriptTerms::Level::Restart, "icons/replay").OnClick(actions.restart);
+    });
+}
+
 void BuildLoseWindow(ui::Builder resultPanel, const RunActions& actions) {
     auto& results = resultPanel.Get<GameResultPanelController>();
     results.losePanel = resultPanel.Popup("LoseWindow", [&](ui::Builder& window) {
@@ -48,13 +57,7 @@ void BuildLoseWindow(ui::Builder resultPanel, const RunActions& actions) {
 
         window.Title(ScriptTerms::Level_Popup::Title_lose);
         results.loseMessage = window.Label("Message").FontSize(36).MaxWidth(860);
-        window.Row("Buttons", [&](ui::Builder& row) {
-            row.Padding({0, 8, 0, 0});
-            row.RoundButton("BackToMainMenu", actions.leaveGlyph).OnClick(actions.leave);
-            results.loseRunAgainButton =
-                row.Button("ReplayProgram", ScriptTerms::Level::Replay, "icons/eye").OnClick(actions.replay);
-            BuildMainButton(row, "RestartMap", ScriptTerms::Level::Restart, "icons/replay").OnClick(actions.restart);
-        });
+        results.loseRunAgainButton = BuildRunAgainButtons(window, actions)["ReplayProgram"];
     });
 }
 

@@ -18,5 +18,7 @@ RunActions LevelActions(Ref<GameResultPanelController> results);
 
 /// Adds the object "GameResultPanel" with its controller, and no windows yet.
 ui::Builder BuildGameResultPanel(ui::Builder canvas);
+/// The row "Buttons", to leave, to watch again and to try again.
+ui::Builder BuildRunAgainButtons(ui::Builder window, const RunActions& actions);
 void BuildLoseWindow(ui::Builder resultPanel, const RunActions& actions);
 void BuildWinWindow(ui::Builder resultPanel);

@@ -1,0 +1,48 @@
+#include "quest/play/screen/LocalizedSolutionBlock.h"
+
+#include "base/Text.h"
+#include "shell/config/GameConfig.h"
+
+using QuestModel::SolutionBlockType;
+
+namespace {
+
+/// The blocks that stand for each type, in the order of the types.
+const std::vector<BlockKind> kExamples[QuestModel::kSolutionBlockTypeCount] = {
+    {BlockKind::VARIABLE}, {BlockKind::CALL_FUNCTION}, {BlockKind::REPEAT, BlockKind::REPEAT_WHILE},
+    {BlockKind::REPEAT},   {BlockKind::REPEAT_WHILE},  {BlockKind::IF},
+    {BlockKind::ELSE_IF},  {BlockKind::ELSE},
+};
+
+void AddPicture(ui::Builder row, SolutionBlockType type) {
+    const BlockLocalizeConfig& blocks = GameConfigManager::instance()->BlockConfig;
+    ui::Builder picture = row.Row("Solution" + GetName(type)).Padding(7).Spacing(4);
+    for (BlockKind kind : kExamples[int(type)]) {
+        const auto& block = *blocks.Find(kind);
+        picture.Icon("Icon", block.iconImage, 38).Tint(blocks.FindBaseImage(block.baseImage)->textColor);
+    }
+    picture.Background(blocks.FindBaseImage(blocks.Find(kExamples[int(type)].front())->baseImage)->bodyColor, 12, 4);
+}
+
+}  // namespace
+
+void LocalizedSolutionBlock::Setup() {
+    const std::string type = GetName(solutionBlockType);
+    blockName->SetText([type, isUpper = blockNameUpperCase] {
+        const std::string name = Localization::Translate("Vexo/SolutionBlock/" + type);
+        return isUpper ? Text::ToUpper(name) : name;
+    });
+    for (SceneObject* child : object.Children()) {
+        child->SetActive(child == &blockName->object ? !blockName->GetText().empty()
+                                                     : child->name == "Solution" + type);
+    }
+}
+
+ui::Builder BuildSolutionBlock(ui::Builder parent, SolutionBlockType type) {
+    return parent.Row("SolutionBlock", [type](ui::Builder& row) {
+        auto& block = row.Spacing(14).FollowsText().Add<LocalizedSolutionBlock>();
+        block.solutionBlockType = type;
+        for (int i = 0; i < QuestModel::kSolutionBlockTypeCount; ++i) AddPicture(row, SolutionBlockType(i));
+        block.blockName = row.Label("Text").FontSize(ui::theme::kSmallText).Bold();
+    });
+}
