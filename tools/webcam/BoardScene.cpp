@@ -48,8 +48,14 @@ Image DrawBoard() {
     return board;
 }
 
-const Image& Card(const Token& kind) {
+const Image& StandInBoard() {
+    static const Image board = DrawBoard();
+    return board;
+}
+
+Image Card(BasicTokenType type) {
     static std::map<BasicTokenType, Image> cards;
+    const Token& kind = TokenOf(type);
     Image& card = cards[kind.type];
     if (card.empty()) card = Art(kind.art, cv::Size2f(kind.Width(), kind.Height()) * kScale);
     return card;
@@ -70,8 +76,9 @@ cv::Rect Footprint(const BasicToken& token) {
 
 }  // namespace
 
-BoardTable::BoardTable(Random& random) : Table(AroundGrid(kTableMargin).size(), random) {
-    static const Image board = DrawBoard();
+BoardTable::BoardTable(Random& random) : BoardTable(random, StandInBoard()) {}
+
+BoardTable::BoardTable(Random& random, const Image& board) : Table(AroundGrid(kTableMargin).size(), random), card(Card) {
     Clutter(30, 25 * kScale, random);
     Lay(board, OnTable({kGridWidth / 2, kGridHeight / 2}));
 }
@@ -82,7 +89,7 @@ void BoardTable::LayTokens(const Tokens& tokens, float sloppiness, Random& rando
         const Token& kind = TokenOf(token.Type);
         const cv::Point2f middle = (CellCentre(token.Position) + CellCentre(FarCell(token))) / 2;
         const cv::Point2f offset{slip(3), slip(3)};
-        Lay(Card(kind), middle + offset * kScale, 90 * token.Orientation + slip(kind.IsLarge() ? 2 : 10));
+        Lay(card(token.Type), middle + offset * kScale, 90 * token.Orientation + slip(kind.IsLarge() ? 2 : 10));
     }
 }
 

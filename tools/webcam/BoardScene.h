@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "capture/markers/BasicMapScanner.h"
 #include "webcam/Table.h"
 
@@ -13,6 +15,8 @@ public:
     static constexpr float kPixelsPerMillimetre = 3.5f;
 
     explicit BoardTable(Random& random);
+    /// With a board at that scale, whose grid is in its middle, in place of the stand-in.
+    BoardTable(Random& random, const Image& board);
 
     /// Lays the cards in this order. At a `sloppiness` of 1, each is up to 3 mm off in both directions, and up to 10
     /// degrees crooked; a large one, 2 degrees.
@@ -23,6 +27,9 @@ public:
 
     /// The printed part of the board, on the table.
     static cv::Rect2f BoardArea();
+
+    /// The card of a kind of token: its art, unless this is replaced.
+    std::function<Image(Orvani::Markers::BasicTokenType)> card;
 };
 
 /// A board of small tokens of every kind and in every turn, with a large token on every other board.

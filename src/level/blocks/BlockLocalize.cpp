@@ -143,7 +143,7 @@ void BlockLocalize::SetUpBody(const Config& config, const BaseImage& base) {
     row.padding = {base.margins.left + socket + reservedWidth, -lift, base.margins.right, lift};
 
     const float needed = std::ceil(row.Measure(Sizing::kUnlimited).x / kWidthStep) * kWidthStep;
-    shape.width = config.OverrideBaseImageWidth > 0 ? config.OverrideBaseImageWidth : needed;
+    shape.width = config.OverrideBaseImageWidth > 0 ? config.OverrideBaseImageWidth + reservedWidth : needed;
     transform.sizeDelta = {shape.width, BlockShape::kHeight};
     baseImage->sprite = shape.Picture(base.bodyColor);
 

@@ -1,0 +1,88 @@
+#include "CameraGame.h"
+#include "capture/camera/tutorial/MakePhotoTutorial.h"
+#include "shell/accounts/PreferenceManager.h"
+
+namespace {
+
+void ExpectStep(CameraGame& game, int number) {
+    for (int step = 1; step <= 8; ++step)
+        EXPECT_EQ(game->IsShown("Tutorial/MakePhotoTutorial/Scene" + std::to_string(step)), step == number) << step;
+}
+
+bool WillShowAgain() {
+    return PreferenceManager::instance()->GetAccountPref("MakePhotoTutorial") == 1;
+}
+
+void WalkToTheCameraButton(CameraGame& game) {
+    game.AddPlayer();
+    game.OpenLevel("m01level01");
+    for (int step = 1; step <= 5; ++step) game.Press({"TutorialBottomButtons/OkButton"});
+}
+
+TEST(PhotoTutorial, LeadsThroughAMistakeToTheFirstWin) {
+    const Paper::Tiles& tiles = PentoTiles();
+    CameraGame game;
+    game.Show(tiles.Photograph({"BEGIN", "STEP 3", "END"}));
+    game.AddPlayer();
+    game.OpenLevel("m01level01");
+    for (const char* button : {"Canvas/Tutorial/MakePhotoTutorial/Scene1/NarrowBottomLayout/TutorialBottomButtons/OkButton",
+                               "Scene2/WideLayout/TutorialBottomButtons/OkButton",
+                               "Scene3/WideLayout/TutorialBottomButtons/OkButton",
+                               "Scene4/WideLayout/TutorialBottomButtons/OkButton",
+                               "Scene5/WideLayout/TutorialBottomButtons/OkButton", "Scene6/ButtonPhoto",
+                               "StopVideoButton"}) {
+        game.Inspect("tutorial-" + Scenes::Find<MakePhotoTutorialSceneController>()->object.name);
+        EXPECT_FALSE(game->IsShown("ScanModePanel"));
+        game.Press({button});
+    }
+    ExpectStep(game, 8);
+    EXPECT_FALSE(game->IsShown("TutorialToggle"));
+    game.Inspect("tutorial-mistake");
+
+    game.Show(tiles.Photograph(kFirstProgram));
+    for (const char* back : {"TutorialBottomButtons/PrevButton", "RetakeButton"}) {
+        game.Press({back});
+        ExpectStep(game, 7);
+        EXPECT_FALSE(game->IsShown("ScanModePanel"));
+        game.Press({"StopVideoButton"});
+    }
+    EXPECT_TRUE(game->IsShown("Scene8/NarrowBottomLayout/TutorialToggle"));
+    game.Inspect("tutorial-Scene8");
+    game.Press({"ExecuteButton"});
+    EXPECT_EQ(LevelRun::Await(game).kind, Outcome::Won);
+    EXPECT_FALSE(WillShowAgain());
+}
+
+TEST(PhotoTutorial, GivesTheCameraButtonBackHoweverItIsLeft) {
+    const Rows ways[] = {{"TutorialCloseButton"},
+                         {"PrevButton", "TutorialCloseButton"},
+                         {"ButtonPhoto", "CancelButton"},
+                         {"ButtonPhoto", "PrevButton", "TutorialCloseButton"},
+                         {"ButtonPhoto", "TutorialCloseButton", "PhotoModeButton", "CancelButton"}};
+    for (const Rows& way : ways) {
+        CameraGame game;
+        game.Show(Webcam::Image(60, 80, cv::Vec4b()));
+        WalkToTheCameraButton(game);
+        for (const std::string& button : way) game.Press({button.c_str()});
+        game.Press({"Canvas/MainPanel/ButtonPhoto", "StopVideoButton", "CancelButton"});
+        ExpectStep(game, 0);
+        game.Press({"ExclMark"});
+        ExpectStep(game, 1);
+    }
+}
+
+TEST(PhotoTutorial, MakesWayWhenThereIsNoCamera) {
+    CameraGame game;
+    WalkToTheCameraButton(game);
+    game.Press({"Scene6/ButtonPhoto"});
+    ExpectStep(game, 0);
+    game.Press({"LoseWindow/Buttons/RestartMap"});
+    game.FinishLoading();
+
+    game.Press({"Scene1/NarrowBottomLayout/TutorialToggle"});
+    game->PressKey(Key::Escape);
+    ExpectStep(game, 0);
+    EXPECT_FALSE(WillShowAgain());
+}
+
+}  // namespace

@@ -1,0 +1,213 @@
+#include <opencv2/imgproc.hpp>
+
+#include "CameraGame.h"
+#include "base/Assets.h"
+#include "capture/camera/CameraPreferences.h"
+#include "capture/markers/LibraryLoader.h"
+#include "engine/Preferences.h"
+#include "engine/draw/GraphicsDevice.h"
+#include "level/program/Translator.h"
+#include "playing/BlockTable.h"
+#include "support/LogWatch.h"
+#include "terms/Popup.h"
+
+namespace {
+
+namespace Lose = ScriptTerms::Popup_Lose;
+
+void ExpectWin(CameraGame& game) {
+    const Outcome outcome = LevelRun::Await(game);
+    EXPECT_EQ(outcome.kind, Outcome::Won) << outcome.Describe();
+}
+
+/// The captured program, with its numbers written as such.
+Rows Captured() {
+    const Translator& translator = *Translator::instance();
+    Rows rows;
+    for (const MarkerRow& ids : translator.Program.value()) {
+        std::string& row = rows.emplace_back();
+        for (const int id : ids) {
+            const std::string_view name = translator.blocksManager->getBlockNameById(id).value();
+            row.append(row.empty() ? "" : " ").append(name.starts_with("DIGIT_") ? name.substr(6) : name);
+        }
+    }
+    return rows;
+}
+
+TEST(Scan, PrintedTilesWinInVideoModeAndInPhotoMode) {
+    const Webcam::Image photograph = PentoTiles().Photograph(kFirstProgram);
+    CameraGame game;
+    game.Show(photograph);
+    game.Enter();
+    game.Inspect("level");
+    game.Press({"Canvas/MainPanel/ButtonPhoto"});
+    EXPECT_EQ(game.Buttons(), Rows({"StopVideoButton", "RetakeButton", "CancelButton"}));
+    EXPECT_EQ(game.BlocksShown(), 4);
+    game.Inspect("video");
+    game.Press({"Canvas/CameraPreview/MiddlePanel/StopVideoButton"});
+    EXPECT_EQ(game.Buttons(), Rows({"ExecuteButton", "RetakeButton", "CancelButton"}));
+    game.Press({"ExecuteButton"});
+    EXPECT_FALSE(game->IsShown("ButtonPhoto"));
+    ExpectWin(game);
+
+    game.OpenLevel("m01level01");
+    game.Press({"ButtonPhoto", "PhotoModeButton"});
+    EXPECT_EQ(game.Buttons(), Rows({"TakePhotoButton", "CancelButton"}));
+    EXPECT_EQ(game.BlocksShown(), 0);
+    game.Inspect("photo");
+    // A hand in the last pictures does not spoil the photo.
+    game.Show(Webcam::Image(photograph.size(), cv::Vec4b(200, 160, 130, 255)));
+    game.Press({"TakePhotoButton"});
+    EXPECT_EQ(Captured(), kFirstProgram);
+    game.Inspect("captured");
+    game.Press({"ExecuteButton"});
+    ExpectWin(game);
+}
+
+TEST(Scan, TheSamplePhotographWinsTheFirstLevel) {
+    CameraGame game;
+    game.camera->pictures = {
+        std::make_shared<Bitmap>(Device<GraphicsDevice>().ReadPicture(Assets::Path("samples/first-program.png")))};
+    game.Enter();
+    game.Press({"ButtonPhoto", "StopVideoButton", "ExecuteButton"});
+    ExpectWin(game);
+}
+
+TEST(Scan, ALongProgramIsGatheredInOneSweep) {
+    Rows program{"BEGIN"};
+    for (int i = 0; i < 4; ++i) program.insert(program.end(), {"STEP 1", "STEP 1", "TURN_LEFT", "REPEAT 3", "JUMP", "END_IF_REPEAT"});
+    program.push_back("END");
+    const auto [table, area] = PentoTiles().Lay(program);
+
+    CameraGame game;
+    game.Enter();
+    Webcam::Shot shot{.zoom = 0.7f, .turn = 3, .slant = 10, .blur = 0.7f, .noise = 3};
+    for (float y = area.y + 200; y < area.br().y - 200; y += 30) {
+        shot.target = {area.x + area.width / 2, y};
+        game.Show(shot.Photograph(table));
+        game->IsShown("CameraPreview") ? game->Step(2) : game->Tap("ButtonPhoto");
+    }
+    game.Inspect("sweep");
+    game.Press({"StopVideoButton"});
+    EXPECT_EQ(Captured(), program);
+}
+
+TEST(Scan, HighlightsLieOnTheTilesHoweverThePictureIsTurned) {
+    const auto [table, area] = PentoTiles().Lay({"BEGIN"});
+    Webcam::Shot shot{.target = area.tl() + cv::Point2f(330, 230)};
+    CameraGame game;
+    game.Show(shot.Photograph(table));
+    game.Enter();
+
+    const std::tuple<int, int, Vector2> cases[] = {{0, 0, {-1, 1}}, {1, 0, {1, -1}}, {0, 1, {1, 1}}, {1, 1, {-1, -1}}};
+    for (const auto& [turned, mirrored, quarter] : cases) {
+        Preferences::SetInt(CameraPreferences::CAMERA_ROT_Z_USER_PREF, turned);
+        Preferences::SetInt(CameraPreferences::CAMERA_ROT_Y_USER_PREF, mirrored);
+        game.Press({"ButtonPhoto", "PhotoModeButton"});
+        const Vector2 offset = game->PointOf(game->Find("Markers/Marker")) - game->PointOf(game->Find("Preview"));
+        EXPECT_EQ(glm::sign(offset), quarter);
+        game.Press({"CancelButton"});
+    }
+}
+
+TEST(Scan, AFunctionIsCapturedCalledAndRemoved) {
+    const Paper::Tiles& tiles = PentoTiles();
+    CameraGame game;
+    game.Show(tiles.Photograph({"DEFINE_FUNCTION FUNCTION_B", "STEP 2", "END_FUNCTION"}));
+    game.Enter();
+    game.Press({"ButtonPhoto"});
+    EXPECT_FALSE(game->IsShown("FunctionButtons"));
+    game.Press({"StopVideoButton"});
+    EXPECT_EQ(game.Buttons(), Rows({"AcceptFunctionButton", "RetakeButton", "CancelButton"}));
+    game.Show(tiles.Photograph({"BEGIN", "CALL_FUNCTION FUNCTION_B", "END"}));
+    game.Press({"AcceptFunctionButton"});
+    game.Inspect("functions");
+    game.Press({"StopVideoButton", "ExecuteButton"});
+    ExpectWin(game);
+
+    game.OpenLevel("m01level02");
+    game.Show(tiles.Photograph({"DEFINE_FUNCTION FUNCTION_A", "STEP 2"}));
+    game.Press({"ButtonPhoto", "StopVideoButton", "AcceptFunctionButton"});
+    EXPECT_FALSE(Translator::instance()->isFunctionDefined("A"));
+    game.Press({"LoseWindow/Buttons/RestartMap"});
+    game.FinishLoading();
+
+    game.Press({"ButtonPhoto"});
+    EXPECT_THROW(game->Tap("FunctionButtons/FunctionA"), std::runtime_error);
+    game.Press({"FunctionButtons/FunctionB"});
+    game.Inspect("function");
+    game.Press({"FunctionPreview/RemoveButton", "YesButton", "ButtonPhoto"});
+    EXPECT_FALSE(Translator::instance()->isFunctionDefined("B"));
+    EXPECT_FALSE(game->IsShown("FunctionButtons"));
+}
+
+TEST(Scan, AnotherEditionsTilesRaiseTheWindowAndClutterDoesNot) {
+    const Webcam::Image foreign = Paper::Tiles("casko").Photograph(kFirstProgram);
+    Random random(5);
+    Webcam::Table clutter({800, 600}, random);
+    clutter.Clutter(80, 90, random);
+
+    CameraGame game;
+    game.Show(clutter.Top());
+    game.Enter();
+    game.Press({"ButtonPhoto"});
+    game->Run(2);
+    EXPECT_FALSE(game->IsShown("WrongBlocksPopup"));
+
+    game.Show(foreign);
+    game->WaitFor("WrongBlocksPopup", 1);
+    EXPECT_EQ(game.Buttons(), Rows({"RetakeButton", "CancelButton"}));
+    game.Inspect("wrong-tiles");
+
+    game.Show(clutter.Top());
+    game.Press({"RetakeButton", "StopVideoButton", "ExecuteButton"});
+    EXPECT_EQ(game->TextOf("LoseWindow/Message"), Localization::Translate(Lose::CannotFindMarkers));
+}
+
+TEST(Scan, GoesOnWhenTheFrameSizeChanges) {
+    const Webcam::Image photograph = PentoTiles().Photograph(kFirstProgram);
+    Webcam::Image wide;
+    cv::resize(photograph, wide, {1067, 800});
+    cv::copyMakeBorder(wide, wide, 0, 0, 200, 200, cv::BORDER_REPLICATE);
+
+    CameraGame game;
+    game.Show(Webcam::Image(1, 1, cv::Vec4b()));
+    game.Enter();
+    game.Press({"ButtonPhoto"});
+    for (const Webcam::Image& picture : {photograph, wide}) {
+        game.Show(picture);
+        game->Run(2);
+        const Vector2 shown = game->Find("Preview").transform.Size();
+        EXPECT_NEAR(shown.x / shown.y, picture.size().aspectRatio(), 0.01);
+    }
+    game.Press({"StopVideoButton"});
+    EXPECT_EQ(Captured(), kFirstProgram);
+}
+
+TEST(Scan, WithoutCameraOrLibraryTheBlockEditorStillWins) {
+    enum Trouble { NoCamera, Unplugged, NoLibrary };
+    const std::pair<Trouble, Term> cases[] = {
+        {NoCamera, Lose::CannotOpenCamera}, {Unplugged, Lose::CannotOpenCamera}, {NoLibrary, Lose::CannotReadTiles}};
+    ExpectLoggedError("Detect Error: ");
+    for (const auto& [trouble, message] : cases) {
+        CameraGame game;
+        if (trouble != NoCamera) game.Show(Webcam::Image(60, 80, cv::Vec4b()));
+        game.Enter();
+        if (trouble == NoLibrary) Orvani::Markers::LibraryLoader::SetFolder("/nowhere");
+        game.Press({"ButtonPhoto"});
+        Orvani::Markers::LibraryLoader::SetFolder("");
+        game.camera->pictures.clear();
+        game->Run(0.5f);
+        EXPECT_FALSE(game->IsShown("CameraPreview"));
+        EXPECT_EQ(game->TextOf("LoseWindow/Message"), Localization::Translate(message));
+
+        game.Press({"LoseWindow/Buttons/RestartMap"});
+        game.FinishLoading();
+        BlockTable table(*game);
+        table.Build(kFirstProgram);
+        table.Run();
+        ExpectWin(game);
+    }
+}
+
+}  // namespace
