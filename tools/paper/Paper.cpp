@@ -49,8 +49,9 @@ Pieces PrintAndCut(Ink ink, const std::function<Print::Cutouts(const std::string
 }  // namespace
 
 Tiles::Tiles(const std::string& edition, const std::string& language, Ink ink)
-    : catalogue(BlocksManager::Load(edition)),
-      pieces(PrintAndCut(ink, [&](const std::string& path) { return Print::Printer(edition, language).WriteTiles(path); })) {}
+    : catalogue(BlocksManager::Load(edition)), pieces(PrintAndCut(ink, [&](const std::string& path) {
+          return Print::Printer(edition, language).WriteTiles(path);
+      })) {}
 
 Webcam::Program Tiles::Take(const std::vector<std::string>& rows) const {
     Pieces box = pieces;
@@ -68,22 +69,24 @@ Webcam::Program Tiles::Take(const std::vector<std::string>& rows) const {
     return program;
 }
 
-Tiles::Spread Tiles::Lay(const std::vector<std::string>& rows, std::uint64_t seed) const {
+Tiles::Spread Tiles::Lay(const std::vector<std::string>& rows, float sloppiness, std::uint64_t seed) const {
     const Webcam::Program program = Take(rows);
     const float tileHeight = float(pieces.begin()->second.rows);
-    const Webcam::Layout layout{
-        .tile = [this](int id) { return pieces.find(id)->second; }, .rowPitch = 1.03f * tileHeight, .seed = seed};
+    const Webcam::Layout layout{.tile = [this](int id) { return pieces.find(id)->second; },
+                                .rowPitch = 1.03f * tileHeight,
+                                .crookedness = sloppiness,
+                                .seed = seed};
     const cv::Point2f margin(5 * tileHeight, 4 * tileHeight);
     const cv::Rect2f area(margin, layout.Measure(program));
     Random random(seed);
     Spread spread{{cv::Size(cv::Point(area.br() + margin)), random}, area};
-    spread.table.Clutter(20, tileHeight, random);
+    spread.table.Clutter(int(20 * sloppiness), tileHeight, random);
     layout.Lay(program, spread.table, area.tl());
     return spread;
 }
 
 Webcam::Image Tiles::Photograph(const std::vector<std::string>& rows, std::uint64_t seed) const {
-    const Spread spread = Lay(rows, seed);
+    const Spread spread = Lay(rows, 1, seed);
     Random random(seed);
     Webcam::Shot shot = Webcam::Shot::Rough({800, 600}, random);
     shot.Fit(spread.area);

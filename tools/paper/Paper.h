@@ -2,11 +2,11 @@
 
 #include <map>
 
+#include "engine/draw/Bitmap.h"
 #include "language/catalogue/BlocksManager.h"
 #include "webcam/BoardScene.h"
 #include "webcam/Shot.h"
 #include "webcam/Tiles.h"
-#include "engine/draw/Bitmap.h"
 
 /// The game's real printouts, written as PDF files, rasterised by pdftoppm and cut out. Make them before a game is
 /// started: printing needs the engine to itself.
@@ -27,8 +27,8 @@ public:
 
     /// Picks the tiles for rows of block names, each at most once. Throws when they run out.
     Webcam::Program Take(const std::vector<std::string>& rows) const;
-    /// Lays them as a child does.
-    Spread Lay(const std::vector<std::string>& rows, std::uint64_t seed = 1) const;
+    /// Lays them as a child does; at a `sloppiness` of 0, straight and on a bare table.
+    Spread Lay(const std::vector<std::string>& rows, float sloppiness = 1, std::uint64_t seed = 1) const;
     /// A cheap webcam's picture of all of it, turned and aslant.
     Webcam::Image Photograph(const std::vector<std::string>& rows, std::uint64_t seed = 1) const;
 

@@ -11,24 +11,26 @@ namespace {
 
 /// A tablet in a steady hand.
 Webcam::Image Photograph(const Webcam::Table& table, cv::Rect2f area, float room, cv::Size frame) {
-    Webcam::Shot shot{.frame = frame, .turn = 4, .slant = 12, .slantTowards = 90, .blur = 0.6f, .light = 0.97f, .shade = 0.2f};
+    Webcam::Shot shot{
+        .frame = frame, .turn = 2, .slant = 8, .slantTowards = 90, .blur = 0.6f, .light = 0.97f, .shade = 0.2f};
     shot.Fit(area - cv::Point2f(room, room) + cv::Size2f(2 * room, 2 * room));
     return shot.Photograph(table);
 }
 
 Webcam::Image FirstProgram() {
-    const auto [table, area] = Paper::Tiles("pento").Lay(LevelDefinition::Load("pento", "m01level01").solution, 2);
+    const auto [table, area] =
+        Paper::Tiles("pento").Lay(LevelDefinition::Load("pento", "m01level01").solution, 0.2f, 4);
     return Photograph(table, area, 70, {800, 600});
 }
 
 /// A walk along the river, over the bridge and to the cross.
 Webcam::Image Quest() {
     using enum Orvani::Markers::BasicTokenType;
-    Webcam::Tokens tokens{{Vorrin, {2, 3}, 1},  {Snail, {4, 3}, 0},    {Bridge, {6, 3}, 0},   {Checkpoint, {9, 3}, 0},
-                          {Hill, {9, 1}, 0},    {Hill, {10, 1}, 0},    {Obstacle, {1, 1}, 0}, {Obstacle, {3, 5}, 0},
-                          {Obstacle, {10, 6}, 0}};
+    Webcam::Tokens tokens{{Vorrin, {2, 3}, 1},     {Snail, {4, 3}, 0},    {Bridge, {6, 3}, 0},
+                          {Checkpoint, {9, 3}, 0}, {Hill, {9, 1}, 0},     {Hill, {10, 1}, 0},
+                          {Obstacle, {1, 1}, 0},   {Obstacle, {3, 5}, 0}, {Obstacle, {10, 6}, 0}};
     for (const int row : {0, 1, 2, 4, 5, 6, 7}) tokens.push_back({Water, {6, row}, 0});
-    return Photograph(Paper::Board().Lay(tokens), Webcam::BoardTable::BoardArea(), 10, {1280, 720});
+    return Photograph(Paper::Board().Lay(tokens), Webcam::BoardTable::BoardArea(), 0, {1280, 720});
 }
 
 void Save(const char* name, const Webcam::Image& picture) {

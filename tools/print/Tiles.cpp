@@ -14,7 +14,7 @@ namespace Print {
 namespace {
 
 // Lengths within a tile are in the units of `BlockShape`.
-constexpr float kMillimetresPerUnit = 0.24f;
+constexpr float kMillimetresPerUnit = 0.215f;
 constexpr int kPixelsPerUnit = 3;
 /// White paper around the block, for scissors that stray.
 constexpr float kRim = 4;
@@ -62,9 +62,8 @@ std::vector<Strip> Pack(const std::vector<int>& ids, const std::function<float(i
     std::vector<Strip> strips;
     for (const int id : ids) {
         const float width = widthOf(id);
-        const auto roomy = std::ranges::find_if(strips, [&](const Strip& strip) {
-            return strip.width + width <= kSheetArea.Width();
-        });
+        const auto roomy =
+            std::ranges::find_if(strips, [&](const Strip& strip) { return strip.width + width <= kSheetArea.Width(); });
         Strip& strip = roomy != strips.end() ? *roomy : strips.emplace_back();
         strip.ids.push_back(id);
         strip.width += width;
@@ -108,7 +107,8 @@ std::vector<int> TilesFor(const BlocksManager& catalogue, const std::vector<std:
 }
 
 Printer::Printer(const std::string& edition, const std::string& language)
-    : config(GameConfig::Load(edition)), driver({.screenSize = Vector2(kWidestTile, kTileHeight) * float(kPixelsPerUnit)}) {
+    : config(GameConfig::Load(edition)),
+      driver({.screenSize = Vector2(kWidestTile, kTileHeight) * float(kPixelsPerUnit)}) {
     if (!Localization::HasLanguage(language)) throw std::invalid_argument("There is no language " + language);
     Localization::SetLanguage(language);
 }

@@ -39,7 +39,8 @@ bool IsChosen(const std::string& name, const std::string& choice) {
 
 void PrintAll(const std::string& edition, const std::string& language, const std::string& folder) {
     const auto file = [&](const char* part) {
-        const std::string path = Files::Join(folder, Text::Format("{0}-{1}-{2}.pdf", edition, ShortName(language), part));
+        const std::string path =
+            Files::Join(folder, Text::Format("{0}-{1}-{2}.pdf", edition, ShortName(language), part));
         std::puts(path.c_str());
         return path;
     };

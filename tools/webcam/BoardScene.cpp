@@ -78,7 +78,8 @@ cv::Rect Footprint(const BasicToken& token) {
 
 BoardTable::BoardTable(Random& random) : BoardTable(random, StandInBoard()) {}
 
-BoardTable::BoardTable(Random& random, const Image& board) : Table(AroundGrid(kTableMargin).size(), random), card(Card) {
+BoardTable::BoardTable(Random& random, const Image& board)
+    : Table(AroundGrid(kTableMargin).size(), random), card(Card) {
     Clutter(30, 25 * kScale, random);
     Lay(board, OnTable({kGridWidth / 2, kGridHeight / 2}));
 }

@@ -16,7 +16,8 @@ const Paper::Tiles& PentoTiles();
 /// The game with a camera that looks at whatever it is shown.
 class CameraGame : public RunningGame {
 public:
-    explicit CameraGame(Options options = {}, std::shared_ptr<PictureCamera> device = std::make_shared<PictureCamera>());
+    explicit CameraGame(Options options = {},
+                        std::shared_ptr<PictureCamera> device = std::make_shared<PictureCamera>());
 
     void Show(const Webcam::Image& picture) { camera->pictures = {Paper::ToFrame(picture)}; }
     /// As a new player who wants no tutorials.

@@ -25,12 +25,11 @@ TEST(PhotoTutorial, LeadsThroughAMistakeToTheFirstWin) {
     game.Show(tiles.Photograph({"BEGIN", "STEP 3", "END"}));
     game.AddPlayer();
     game.OpenLevel("m01level01");
-    for (const char* button : {"Canvas/Tutorial/MakePhotoTutorial/Scene1/NarrowBottomLayout/TutorialBottomButtons/OkButton",
-                               "Scene2/WideLayout/TutorialBottomButtons/OkButton",
-                               "Scene3/WideLayout/TutorialBottomButtons/OkButton",
-                               "Scene4/WideLayout/TutorialBottomButtons/OkButton",
-                               "Scene5/WideLayout/TutorialBottomButtons/OkButton", "Scene6/ButtonPhoto",
-                               "StopVideoButton"}) {
+    for (const char* button :
+         {"Canvas/Tutorial/MakePhotoTutorial/Scene1/NarrowBottomLayout/TutorialBottomButtons/OkButton",
+          "Scene2/WideLayout/TutorialBottomButtons/OkButton", "Scene3/WideLayout/TutorialBottomButtons/OkButton",
+          "Scene4/WideLayout/TutorialBottomButtons/OkButton", "Scene5/WideLayout/TutorialBottomButtons/OkButton",
+          "Scene6/ButtonPhoto", "StopVideoButton"}) {
         game.Inspect("tutorial-" + Scenes::Find<MakePhotoTutorialSceneController>()->object.name);
         EXPECT_FALSE(game->IsShown("ScanModePanel"));
         game.Press({button});
@@ -51,6 +50,19 @@ TEST(PhotoTutorial, LeadsThroughAMistakeToTheFirstWin) {
     game.Press({"ExecuteButton"});
     EXPECT_EQ(LevelRun::Await(game).kind, Outcome::Won);
     EXPECT_FALSE(WillShowAgain());
+}
+
+TEST(PhotoTutorial, ItsProgramWinsTheFirstLevelOfTheOtherEditions) {
+    for (const char* edition : {"casko", "twistel"}) {
+        const Webcam::Image photograph = Paper::Tiles(edition).Photograph(kFirstProgram);
+        CameraGame game({.edition = edition});
+        game.Show(photograph);
+        WalkToTheCameraButton(game);
+        game.Press({"Scene6/ButtonPhoto", "StopVideoButton"});
+        EXPECT_TRUE(game->IsShown("Scene8/NarrowBottomLayout/TutorialToggle")) << edition;
+        game.Press({"ExecuteButton"});
+        EXPECT_EQ(LevelRun::Await(game).stars, 3) << edition;
+    }
 }
 
 TEST(PhotoTutorial, GivesTheCameraButtonBackHoweverItIsLeft) {

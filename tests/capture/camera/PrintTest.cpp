@@ -44,7 +44,8 @@ TEST(Printouts, HoldTilesForEverySolution) {
     const auto count = [&](BlockKind kind) {
         return std::ranges::count(ids, kind, [&](int id) { return catalogue.KindOf(id); });
     };
-    EXPECT_EQ(std::tuple(count(BlockKind::STEP), count(BlockKind::DIGIT_7), count(BlockKind::BEGIN)), std::tuple(30, 60, 1));
+    EXPECT_EQ(std::tuple(count(BlockKind::STEP), count(BlockKind::DIGIT_7), count(BlockKind::BEGIN)),
+              std::tuple(30, 60, 1));
 }
 
 TEST(Printouts, TheBoardIsScannedWithEveryToken) {

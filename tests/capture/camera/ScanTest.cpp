@@ -75,7 +75,8 @@ TEST(Scan, TheSamplePhotographWinsTheFirstLevel) {
 
 TEST(Scan, ALongProgramIsGatheredInOneSweep) {
     Rows program{"BEGIN"};
-    for (int i = 0; i < 4; ++i) program.insert(program.end(), {"STEP 1", "STEP 1", "TURN_LEFT", "REPEAT 3", "JUMP", "END_IF_REPEAT"});
+    for (int i = 0; i < 4; ++i)
+        program.insert(program.end(), {"STEP 1", "STEP 1", "TURN_LEFT", "REPEAT 3", "JUMP", "END_IF_REPEAT"});
     program.push_back("END");
     const auto [table, area] = PentoTiles().Lay(program);
 

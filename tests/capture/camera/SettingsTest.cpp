@@ -84,9 +84,9 @@ TEST(CameraSettings, CalibrationMakesAPlainAndAMirroredCameraRead) {
 }
 
 TEST(CameraSettings, AFailedCalibrationOffersTheChoiceByHand) {
-    const Webcam::Image upsideDown = Mirrored(PentoTiles().Photograph({"END", "BEGIN"}));
+    const Webcam::Image endFirst = Mirrored(PentoTiles().Photograph({"END", "BEGIN"}));
     CameraGame game;
-    game.Show(upsideDown);
+    game.Show(endFirst);
     game.Press({"SettingsButton", "CalibrateCameraButton", "CalibrateButton"});
     game->Run(9);
     EXPECT_TRUE(game->IsShown("RunningInfo") && game->IsShown("ProgramEndIcon") && !game->IsShown("ManualTab"));

@@ -7,6 +7,7 @@
 #include "capture/camera/tutorial/MakePhotoTutorial.h"
 #include "capture/markers/LibraryLoader.h"
 #include "engine/Engine.h"
+#include "engine/ui/ScrollView.h"
 #include "language/catalogue/BlocksManager.h"
 #include "level/blocks/BlocksVisualizer.h"
 #include "level/orders/Commander.h"
@@ -37,6 +38,11 @@ std::string NameOfFunction(const MarkerProgram& definition) {
         if (Catalogue().isBlockTypeOf(definition[0][1], std::string("FUNCTION_") + letter)) return {letter};
     }
     return "";
+}
+
+void ScrollToEnd(SceneObject& strip) {
+    ui::LayOutEverything();
+    strip.Get<ui::ScrollView>().SetProgress({0, 1});
 }
 
 void ShowError(const std::string& message) {
@@ -95,8 +101,10 @@ void CameraPreview::OnFrame() {
 
 void CameraPreview::Process(const Pixels& frame) {
     if (currentScanningMode == ScanningMode::Video) {
+        const size_t rowsBefore = reader->Rows().size();
         reader->AddVideoFrame(frame);
         visualizer->visualizeProgram(reader->Rows(), false);
+        if (reader->Rows().size() > rowsBefore) ScrollToEnd(visualizer->object);
     } else {
         reader->AddPhoto(frame);
         drawDetectedMarkers(Vector2(frame.width, frame.height));

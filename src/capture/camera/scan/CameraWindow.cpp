@@ -21,7 +21,7 @@ constexpr float kBesidePicture = (kButtonsWidth + kStripWidth) / 2 + 2 * kMargin
 constexpr float kBelowPicture = 270;
 
 void FurnishHighlight(SceneObject& highlight) {
-    ui::Builder(highlight).Background(kYellow.WithAlpha(0.3f), 14).Outline(kGreen, 6);
+    ui::Builder(highlight).Background(kYellow.WithAlpha(0.3f), 14).Outline(kYellow, 6);
 }
 
 void BuildPicture(ui::Builder window, CameraPreview& camera) {
@@ -31,7 +31,7 @@ void BuildPicture(ui::Builder window, CameraPreview& camera) {
     camera.image = picture;
     camera.markerContainer = picture.Group("Markers");
     camera.markerTemplate = {"Marker", FurnishHighlight};
-    picture.Group("Border").Fill(-8).Background(kClear, 16).Outline(kCream, 10);
+    picture.Group("Border").Fill(-10).Background(kClear, 22).Outline(kInk, 14);
 
     camera.wrongBlocksPopup = frame.Panel("WrongBlocksPopup", [](ui::Builder& popup) {
         popup.Hidden().Width(760).Add<ui::PopIn>();
@@ -43,6 +43,7 @@ void BuildPicture(ui::Builder window, CameraPreview& camera) {
 void BuildButtons(ui::Builder window, CameraPreview& camera) {
     ui::Builder panel = window.Group("MiddlePanel").Width(kButtonsWidth).FillHeight(kMargin);
     panel.Add<ButtonPositionSetter>(ui::kLeft, Vector2(kMargin, 0));
+    panel.Image("Hero", "characters/vorrin-south").Height(190).Anchor(ui::kBottom);
     const auto mainButton = [&](const char* name, const char* glyph, void (CameraPreview::*action)()) {
         return panel.RoundButton(name, glyph, kButtonsWidth).Tint(kOrange).OnClick(camera, action);
     };
@@ -67,8 +68,8 @@ ui::Builder BuildModeButton(ui::Builder row, CameraPreview& camera, CameraPrevie
                                  : row.Button("VideoModeButton", ScriptTerms::Camera::Video, "icons/video");
     button.Tint(kCream).MinWidth(260).OnClick(camera, [&camera, mode] { camera.SwitchMode(int(mode)); });
     ui::Builder mark = button.Group("Arrow").Fill({-10, -10, -10, -10 - kLipDepth}).Floating();
-    mark.Background(kClear, 54).Outline(kYellow, 6).Get<ui::Panel>().blocksPointer = false;
-    mark.Icon("Point", "icons/chevron-down", 56).Tint(kYellow).Anchor(ui::kTop, {0, -54});
+    mark.Background(kClear, 54).Outline(kInk, 6).Get<ui::Panel>().blocksPointer = false;
+    mark.Icon("Point", "icons/chevron-down", 56).Anchor(ui::kTop, {0, -54});
     return mark;
 }
 
@@ -123,7 +124,7 @@ void BuildFunctionPreview(ui::Builder canvas, FunctionController& functions, ui:
 }  // namespace
 
 CameraPreview& BuildCameraWindow(ui::Builder canvas, ui::Builder mainPanel) {
-    ui::Builder window = canvas.Group("CameraPreview").Hidden().Background(kInk, 0);
+    ui::Builder window = canvas.Group("CameraPreview").Hidden().Background(kSky, 0);
     // All that lies over the board's interface, such as the lose window, lies over the camera's too.
     window.Object().SetSiblingIndex(mainPanel.Object().SiblingIndex());
     window.Add<HidesMainPanel>(mainPanel);

@@ -23,7 +23,7 @@ ui::Builder BuildOption(ui::Builder row, ButtonsPositionPanel& panel, int side) 
         card.Padding({28, 28, 28, 16}).Spacing(10).Background(kWhite, kRadius, kLipDepth).Clickable();
         card.OnClick(panel, [&panel, side] { panel.chooseConfiguration(side); });
 
-        ui::Builder window = card.Group("Window").Size(360, 230).Background(kInk, 20);
+        ui::Builder window = card.Group("Window").Size(360, 230).Background(kSky, 20);
         window.Image("Tiles", "tutorial/tiles").Size(200, 180).At(isLeft ? 50 : -50, 0);
         ui::Builder button = window.Group("Button").Size(84).Background(kOrange, ui::Panel::kRound);
         button.Anchor(isLeft ? ui::kLeft : ui::kRight, {18, 0}).Image("Icon", "icons/camera").Size(52);

@@ -53,7 +53,7 @@ void ChooseCameraPanel::OpenCamera(int index) {
 void ChooseCameraPanel::InstantiateDevicesButtons() {
     ButtonsPanel->DestroyChildren();
     for (int i = 0; i < std::ssize(devices); ++i) {
-        const std::string label = Text::Format("{0} {1}", ScriptLocalization::MainMenu::Camera(), i + 1);
+        const auto label = [i] { return Text::Format("{0} {1}", ScriptLocalization::MainMenu::Camera(), i + 1); };
         ui::Builder button = ui::Builder(*ButtonsPanel).Button(Text::Format("Device{0}", i), label, "icons/camera");
         ShowChosen(button.OnClick(*this, [this, i] { ChangeCamera(i); }), i == current);
     }
