@@ -6,6 +6,7 @@
 #include "quest/play/scene/QuestEnvironment.h"
 #include "quest/play/scene/QuestSceneBuilder.h"
 #include "quest/play/screen/QuestPanels.h"
+#include "sharing/library/QuestWindowsManager.h"
 
 namespace {
 
@@ -46,8 +47,12 @@ void BuildQuestBuilderDemo(Scene& scene) {
     demo.questRequirementsPanel = BuildQuestRequirementsPanel(canvas).Anchor(ui::kTop, {0, ui::theme::kMargin});
     ui::Builder panel =
         canvas.Panel("Actions").Width(ScreenLayout::kProgramWidth).Anchor(ui::kLeft, {ui::theme::kMargin, 0});
-    ui::Builder grid = panel.Grid("Buttons", 2);
+    ui::Builder grid = panel.Padding({8, 28}).Grid("Buttons", 3);
     for (const Action& action : kActions) {
         grid.RoundButton(action.name, action.glyph).OnClick([&demo, &action] { action.run(demo); });
     }
+    QuestWindowsManager& windows = AddQuestLibrary(canvas);
+    grid.RoundButton("DisplayQRCode", "icons/qr").OnClick([&] { windows.ShowQuestQRCode(demo.quest); });
+    grid.RoundButton("RunQRCodeScanner", "icons/scan").OnClick(windows, &QuestWindowsManager::ShowQuestQRScanner);
+    grid.RoundButton("SaveQuest", "icons/save").OnClick([&] { windows.ShowQuestSaveAsWindow(demo.quest); });
 }

@@ -151,6 +151,15 @@ TEST(QuestSceneBuilder, FollowsTheDemonstrationThroughEveryEnvironment) {
         EXPECT_NE(Describe(quest), before) << button;
         EXPECT_EQ(game.Disagreement(), "") << button;
     }
+    for (const auto& [button, window] : {std::pair("DisplayQRCode", "QuestQRPreviewWindow"),
+                                         {"RunQRCodeScanner", "ScanQRScreen"},
+                                         {"SaveQuest", "SaveQuestWindow"}}) {
+        game->Tap(button);
+        game->WaitFor(window);
+        game->Screenshot(std::string("quest-demo-") + button);
+        game->Find(window).SetActive(false);
+        game->Step();
+    }
 }
 
 TEST(QuestThumbnails, HaveTheirSizeFrameAndMarginAndLeaveNothingBehind) {

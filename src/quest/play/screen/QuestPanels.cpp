@@ -1,5 +1,6 @@
 #include "quest/play/screen/QuestPanels.h"
 
+#include "base/Log.h"
 #include "base/Text.h"
 #include "level/screen/ObjectsPanel.h"
 #include "quest/play/scene/QuestEnvironment.h"
@@ -18,6 +19,11 @@ constexpr size_t kMostSideBySide = 4;
 
 void QuestRequirementsPanel::SetQuest(Quest& value) {
     quest = value;
+    const auto logAs = [](std::string news) {
+        return [news](const RequirementPtr& requirement) { Log::Info(news + TypeName(typeid(*requirement))); };
+    };
+    value.GetRequirements().onRequirementAdded.Add(*this, logAs("New requirement added: "));
+    value.GetRequirements().onRequirementChanged.Add(*this, logAs("New requirement changed: "));
     value.GetRequirements().onChanged.Add(this, &QuestRequirementsPanel::Refresh);
     value.GetQuestMap().onObjectStateChanged.Add(this, &QuestRequirementsPanel::Refresh);
     Refresh();

@@ -57,10 +57,10 @@ void QuestRatingRequirementsRow::Describe(const QuestRequirementObjectCompletion
     AddCount(requirement.GetRequired());
     AddImage(kind);
     if (kind.objectClass == ElementClass::Pickable) {
-        AddText(Terms::on, 60, TextAlign::Centre);
+        AddText(Terms::on, 76, TextAlign::Centre);
         AddImage({ElementClass::DropZone, kind.objectSlot});
     } else {
-        AddSpace(116);
+        AddSpace(132);
     }
     if (!showProgress) return;
     AddSpace(50);
