@@ -1,5 +1,6 @@
 #include "app/scenes/ProgramTools.h"
 #include "app/scenes/Scenes.h"
+#include "capture/camera/settings/CameraSettings.h"
 #include "engine/animation/Animator.h"
 #include "level/board/Characters.h"
 #include "level/board/MapCollider.h"
@@ -46,7 +47,9 @@ void AddMenu(ui::Builder canvas, PlayScreen screen, const RunActions& actions) {
                                       LoadingSceneManager::questBackToEditor ? Terms::BackToEditor : Terms::BackToMenu);
     PauseWhileShown(menu, screen);
     screen.sideBar.RoundButton("MenuButton", "icons/menu").Opens(menu);
-    menu["SettingsButton"].Opens(AddSettingsPanel(canvas));
+    const ui::Builder settings = AddSettingsPanel(canvas);
+    AddButtonSideSetting(canvas, settings);
+    menu["SettingsButton"].Opens(settings);
     menu["LeaveLevelButton"].OnClick(actions.leave);
 }
 

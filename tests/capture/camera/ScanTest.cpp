@@ -8,6 +8,10 @@
 #include "engine/draw/GraphicsDevice.h"
 #include "level/program/Translator.h"
 #include "playing/BlockTable.h"
+#include "quest/model/Quest.h"
+#include "quest/model/QuestMapObjects.h"
+#include "quest/model/requirements/QuestRequirementsBuilder.h"
+#include "shell/LoadingSceneManager.h"
 #include "support/LogWatch.h"
 #include "terms/Popup.h"
 
@@ -71,6 +75,32 @@ TEST(Scan, TheSamplePhotographWinsTheFirstLevel) {
     game.Enter();
     game.Press({"ButtonPhoto", "StopVideoButton", "ExecuteButton"});
     ExpectWin(game);
+}
+
+TEST(Scan, PrintedTilesWinAQuestWithTheButtonsOnTheChosenSide) {
+    using namespace QuestModel;
+    const Webcam::Image photograph = PentoTiles().Photograph(kFirstProgram);
+    CameraGame game({.edition = "vexo"});
+    game.Show(photograph);
+    const auto openQuest = [&] {
+        const auto quest = std::make_shared<Quest>(2, 4);
+        QuestRequirementsBuilder requirements;
+        requirements.SetQuest(*quest);
+        quest->GetQuestMap().AddObject(
+            {0, 0}, std::make_shared<QuestMapCharacter>(CharacterSlot::Main, Utils::Direction::East));
+        quest->GetQuestMap().AddObject({2, 0}, std::make_shared<QuestMapCheckpoint>(CheckpointSlot::X));
+        game.FinishLoading();
+        LoadingSceneManager::instance()->LoadQuest(quest);
+        game.FinishLoading();
+    };
+    openQuest();
+    game.Press({"MenuButton", "SettingsButton", "ButtonsPositionButton", "RightButton", "SaveButton"});
+    game.Restart();
+    openQuest();
+    game.Press({"Canvas/MainPanel/ButtonPhoto", "StopVideoButton"});
+    EXPECT_GT(game->PointOf(game->Find("ExecuteButton")).x, game->PointOf(game->Find("Preview")).x);
+    game.Press({"ExecuteButton"});
+    game->WaitFor("WinHeader");
 }
 
 TEST(Scan, ALongProgramIsGatheredInOneSweep) {

@@ -1,7 +1,9 @@
 #include "capture/camera/settings/ButtonsPosition.h"
 
 #include "capture/camera/settings/CameraSettings.h"
+#include "engine/Preferences.h"
 #include "shell/accounts/PreferenceManager.h"
+#include "shell/config/GameConfig.h"
 #include "shell/dialogs/Dialogs.h"
 #include "terms/Camera.h"
 #include "terms/Map.h"
@@ -12,7 +14,9 @@ namespace {
 
 constexpr const char* kSideKey = "ScanButtonsPositionsIndex";
 
+/// Vexo has no players, so there the device remembers it.
 int StoredSide() {
+    if (IsEdition(Edition::VEXO)) return Preferences::GetInt(kSideKey);
     return PreferenceManager::instance() ? PreferenceManager::instance()->GetAccountPref(kSideKey) : 0;
 }
 
@@ -44,7 +48,9 @@ void ButtonsPositionPanel::chooseConfiguration(int version) {
 }
 
 void ButtonsPositionPanel::save() {
-    PreferenceManager::instance()->SetAccountPref(kSideKey, chosenConfiguration);
+    if (!IsEdition(Edition::VEXO)) return PreferenceManager::instance()->SetAccountPref(kSideKey, chosenConfiguration);
+    Preferences::SetInt(kSideKey, chosenConfiguration);
+    Preferences::Save();
 }
 
 void ButtonPositionSetter::OnEnable() {
