@@ -19,6 +19,7 @@ void StartGame(const std::string& edition) {
     Scenes::Register("WorldMap", BuildWorldMap);
     Scenes::Register("Intro", BuildIntro);
     Scenes::Register("Outro", BuildOutro);
+    Scenes::Register("QuestEditor", BuildQuestEditor);
 
     AwakeFixer::FixInitializeScene();
     Scenes::Load("StartingScene");

@@ -17,6 +17,7 @@ void BuildLevelUI(Scene& scene);
 void BuildQuestScene(Scene& scene);
 /// For developers; no menu leads to it.
 void BuildQuestBuilderDemo(Scene& scene);
+void BuildQuestEditor(Scene& scene);
 void BuildWorldMap(Scene& scene);
 void BuildIntro(Scene& scene);
 void BuildOutro(Scene& scene);

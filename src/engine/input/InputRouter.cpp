@@ -52,8 +52,16 @@ void InputRouter::Focus(Component* component) {
     if (auto* handler = dynamic_cast<KeyboardHandler*>(focused.Get())) handler->OnFocusChanged(true);
 }
 
+bool InputRouter::IsShutOut(const InputEvent& event) const {
+    using enum InputEvent::Type;
+    if (!singleTouchOwner || (event.type != PointerDown && event.type != PointerMove)) return false;
+    return std::ranges::any_of(
+        pointers, [&](const Pointer& other) { return other.isDown && other.event.pointer != event.pointer; });
+}
+
 void InputRouter::Handle(const InputEvent& event) {
     using enum InputEvent::Type;
+    if (IsShutOut(event)) return;
     switch (event.type) {
         case PointerDown: return Press(Locate(event), event.button);
         case PointerMove: return Move(Locate(event));

@@ -29,8 +29,11 @@ public:
     Vector2 wheel;
     Vector2 lastPosition;
     int dragThreshold = 10;
+    /// While this lives, a pointer that is down is the only one to be heard.
+    Ref<Component> singleTouchOwner;
 
 private:
+    bool IsShutOut(const InputEvent& event) const;
     void Handle(const InputEvent& event);
     Pointer& Locate(const InputEvent& event);
     void Press(Pointer& pointer, PointerButton button);

@@ -10,9 +10,11 @@ public:
     /// Follows this quest from now on, and no longer the one before.
     void SetQuest(Quest& value);
 
-private:
+    /// It hears of the map's objects by itself; whoever packs or unpacks the backpack tells it afterwards.
     void OnObjectAdded(const ObjectPtr& object);
     void OnObjectRemoved(const ObjectPtr& object);
+
+private:
     void OnObjectStateChanged(const ObjectPtr& object);
 
     Ref<Quest> quest;

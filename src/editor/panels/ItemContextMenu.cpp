@@ -1,0 +1,123 @@
+#include "editor/panels/ItemContextMenu.h"
+
+#include "quest/model/QuestMapObjects.h"
+
+using namespace QuestModel;
+using namespace ui::theme;
+
+namespace LumaroEditor {
+
+namespace {
+
+enum class Offer { Hidden, Disabled, Plain, SwitchedOff, SwitchedOn };
+
+Offer Switched(bool isOn) {
+    return isOn ? Offer::SwitchedOn : Offer::SwitchedOff;
+}
+
+Offer OnlyIf(bool applies) {
+    return applies ? Offer::Plain : Offer::Hidden;
+}
+
+struct Command {
+    const char* button;
+    const char* glyph;
+    Color color;
+    void (VEXOEdytorView::*run)();
+    Offer (*offerFor)(const QuestMapObject&);
+};
+
+constexpr Command kCommands[] = {
+    {"RotateButton", "icons/turn", kBlue, &VEXOEdytorView::RotateItemClick,
+     [](const QuestMapObject& object) {
+         const auto* turning = object.As<RotateableQuestMapObject>();
+         return turning && !turning->CanRotateRight() ? Offer::Disabled : OnlyIf(turning);
+     }},
+    {"FlipButton", "icons/mirror", kBlue, &VEXOEdytorView::FlipItemClick,
+     [](const QuestMapObject& object) { return OnlyIf(EditHelper::IsBigObject(object.GetClass())); }},
+    {"SetActiveButton", "icons/power", kGreen, &VEXOEdytorView::SetActiveItemClick,
+     [](const QuestMapObject& object) {
+         const auto* running = object.As<InitiallyActivableQuestMapObject>();
+         return running ? Switched(running->IsInitiallyActivated()) : Offer::Hidden;
+     }},
+    {"CompletedButton", "icons/check", kGreen, &VEXOEdytorView::ToggleCompletedItemClick,
+     [](const QuestMapObject& object) {
+         const auto* goal = object.As<InitiallyCompletableQuestMapObject>();
+         return goal && goal->CanSetInitiallyCompletedState() ? Switched(goal->IsInitiallyCompleted()) : Offer::Hidden;
+     }},
+    {"ActivatorsButton", "icons/link", kPurple, &VEXOEdytorView::EnableSelectOptionsMode,
+     [](const QuestMapObject& object) { return OnlyIf(object.IsInstanceOf(ElementClass::Activator)); }},
+    {"DeleteItemButton", "icons/trash", kRed, &VEXOEdytorView::DeleteItemClick,
+     [](const QuestMapObject& object) {
+         return OnlyIf(!object.IsInstanceOf(ElementClass::Character, CharacterSlot::Main));
+     }},
+};
+
+}  // namespace
+
+void ItemContextMenu::OnMainViewInitialized() {
+    ResizeStartButton = AddResizeHandle("ResizeStartButton", true);
+    ResizeEndButton = AddResizeHandle("ResizeEndButton", false);
+    menu = ui::Builder(object).Pill("ItemContextMenu", [&](ui::Builder& pill) {
+        pill.Hidden().Outline(kInk, 3).Padding({12, 10, 12, 16}).Spacing(10).BlocksPointer();
+        for (const Command& command : kCommands) {
+            pill.RoundButton(command.button, command.glyph, kTouchTarget).OnClick(editor, command.run);
+        }
+    });
+}
+
+ui::Builder ItemContextMenu::AddResizeHandle(std::string name, bool isStart) {
+    return ui::Builder(object).Group(std::move(name), [&](ui::Builder& handle) {
+        handle.Hidden().Size(kTouchTarget).BlocksPointer();
+        handle.Group("Knob").Size(46).Background(kWhite, ui::Panel::kRound).Outline(kInk, 4);
+        handle.Icon("Arrows", "icons/move", 32);
+
+        auto& pointer = handle.Add<PointerEvents>();
+        pointer.dragFilter = [](const PointerEvent& event) { return event.button == PointerButton::Primary; };
+        pointer.onBeginDrag.Add(editor, [this, isStart] { editor.ResizeElementBeginDrag(isStart); });
+        pointer.onDrag.Add(&editor, &VEXOEdytorView::ResizeElementDrag);
+        pointer.onEndDrag.Add(&editor, &VEXOEdytorView::ResizeElementEndDrag);
+    });
+}
+
+void ItemContextMenu::OnLateFrame() {
+    const ObjectPtr& selected = editor.CurrentQuestMapObject;
+    const bool hasMenu = selected && editor.Mode == EditorMode::Normal;
+    const bool hasHandles =
+        (hasMenu || editor.Mode == EditorMode::Resize) && EditHelper::IsBigObject(selected->GetClass());
+    menu->SetActive(hasMenu);
+    ResizeStartButton->SetActive(hasHandles);
+    ResizeEndButton->SetActive(hasHandles);
+    if (hasHandles) PlaceResizeDragButtons(*selected);
+    if (!hasMenu) return;
+    OfferCommands(*selected);
+    PlaceMenu(*selected);
+}
+
+void ItemContextMenu::OfferCommands(const QuestMapObject& selected) {
+    for (const Command& command : kCommands) {
+        const Offer offer = command.offerFor(selected);
+        ui::Builder button = ui::Builder(*menu)[command.button];
+        button.Object().SetActive(offer != Offer::Hidden);
+        button.Get<ui::Button>().interactable = offer != Offer::Disabled;
+        button.Tint(offer == Offer::SwitchedOff ? kSand : command.color);
+    }
+}
+
+/// Above the object, or below one that reaches the top row.
+void ItemContextMenu::PlaceMenu(const QuestMapObject& selected) {
+    constexpr float kDistance = 72;
+    const Rect cells = editor.ScreenRectOf(selected.GetBoundaries());
+    const float distance = kDistance * transform.ToWorld().Scale().y;
+    const bool isAbove = selected.GetBoundaries().YMax() < editor.GetQuest().GetQuestMap().GetRows();
+    PlaceWithin(*menu, {cells.Centre().x, isAbove ? cells.max.y + distance : cells.min.y - distance},
+                transform.WorldRect());
+}
+
+void ItemContextMenu::PlaceResizeDragButtons(const QuestMapObject& selected) {
+    const auto pointOf = [&](Vector2Int cell) { return editor.ScreenRectOf(RectInt::Spanning(cell, cell)).Centre(); };
+    ResizeStartButton->transform.SetPosition(pointOf(selected.GetPosition()));
+    ResizeEndButton->transform.SetPosition(pointOf(EditHelper::GetObjectEndCorner(selected)));
+}
+
+}  // namespace LumaroEditor

@@ -1,0 +1,166 @@
+#include "editor/panels/VEXOQuestElementsView.h"
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/ScrollView.h"
+
+using namespace ui::theme;
+
+namespace LumaroEditor {
+
+namespace {
+
+constexpr Vector2 kTile{118, 136};
+constexpr float kTileGap = 8;
+constexpr int kVariantColumns = 4;
+
+/// A picture over a name.
+void FurnishTile(ui::Builder tile) {
+    tile.Arranged<ui::Column>().Spacing(0).Padding({4, 8, 4, 2}).Size(kTile.x, kTile.y);
+    tile.Background(kSand, 20).Clickable().Add<ui::CanvasGroup>();
+    AddPicture(tile, 72);
+    tile.Label("Name").FontSize(21).Bold().Size(kTile.x - 8, 52).Get<ui::Label>().style.lineHeight = 1.05f;
+}
+
+void ShowEntry(ui::Builder tile, const UIQuestMapItem& entry) {
+    tile.Named(entry.Text)["Name"].Get<ui::Label>().SetText(GetQuestItemName(entry));
+    ShowPicture(tile["Picture"], entry);
+}
+
+void ShowState(ui::Builder tile, const UIQuestMapItem& entry, bool isSelected) {
+    tile.Get<ui::Button>().interactable = !entry.IsDisabled;
+    tile.Get<ui::Button>().dimsWhenDisabled = false;
+    tile.Get<ui::CanvasGroup>().alpha = entry.IsDisabled ? 0.4f : 1;
+    tile.Tint(isSelected ? kYellow : kSand).Outline(kInk, isSelected ? 4 : 0);
+}
+
+ui::Builder AddBadge(ui::Builder tile, std::string name, Sprite glyph, Color color, Vector2 corner) {
+    ui::Builder badge = tile.Group(std::move(name)).Size(28).Anchor(corner, {4, 4});
+    badge.Icon("Icon", std::move(glyph), 20);
+    return badge.Background(color, ui::Panel::kRound);
+}
+
+}  // namespace
+
+void VEXOQuestElementsView::OnMainViewInitialized() {
+    ui::Builder root = object;
+    AddRightPanel();
+    ChildsElementsView = root.Grid("ChildsElementsView", kVariantColumns, [&](ui::Builder& variants) {
+        variants.Hidden().Background(kCream, 28, kLipDepth).Outline(kInk, 4).Padding(16).Spacing(kTileGap);
+        variants.BlocksPointer().Add<ui::PopIn>();
+        variants.Add<ui::ListView>(
+            ChildrenUIQuestMapItems,
+            [this](ui::Builder& tile, ui::ListItem&, const auto& variant) { FurnishVariant(tile, variant); });
+    });
+    PanelItemDrag = AddPicture(root, 100).Named("PanelItemDrag").Hidden();
+    editor.OnHidePopups.Add(this, &VEXOQuestElementsView::HideChildsPanel);
+}
+
+void VEXOQuestElementsView::AddRightPanel() {
+    ui::Builder panel = ui::Builder(object).Panel("RightPanelGroup").Padding({0, 6}).BlocksPointer();
+    RightPanelGroup = panel.Width(kRightPanelWidth).FillHeight(kEdge).Anchor(ui::kRight);
+    ui::Builder scroll = panel.Scroll("UIQuestObjectsList", [&](ui::Builder& list) {
+        list.Arranged<ui::Flow>().Spacing(kTileGap).Padding({12, 10}).Align(ui::Align::Centre, ui::Align::Centre);
+        list.Add<ui::ListView>(editor.QuestMapItemObjects, [this](ui::Builder& tile, ui::ListItem&, const auto& group) {
+            FurnishGroup(tile, group);
+        });
+    });
+    AddScrollButtons(scroll.FillWidth().Grow());
+    scroll.Get<ui::ScrollView>().onScrolled.Add(this, &VEXOQuestElementsView::HideChildsPanel);
+
+    IsTuckedAway.Bind(*this, [this, panel](bool isAway) mutable {
+        panel.At(isAway ? kRightPanelWidth : -kEdge, 0).Object().SetActive(!isAway);
+        if (isAway) HideChildsPanel();
+    });
+    // The board alone is wanted for the second tap of a link or of a conveyor.
+    auto& fading = panel.Add<ui::CanvasGroup>();
+    editor.Mode.Bind(*this, [&fading](EditorMode mode) {
+        fading.interactable = mode != EditorMode::ConnectActivables && mode != EditorMode::PanelDrag;
+        fading.alpha = fading.interactable ? 1 : 0.35f;
+    });
+}
+
+void VEXOQuestElementsView::FurnishGroup(ui::Builder tile, const UIQuestMapItemGroupPtr& group) {
+    if (group->IsSpacer()) {
+        tile.Named("Spacer").Size(3 * kTile.x, 20).Group("Line").Height(4).FillWidth().Background(kLip, 2);
+        return;
+    }
+    FurnishTile(tile);
+    if (group->HaveChilds()) AddBadge(tile, "HaveChilds", "icons/chevron-left", kSlate, ui::kTopLeft);
+    AddBadge(tile, "HasError", "icons/exclamation", kRed, ui::kTopRight).ShownWhile(group->HasError);
+    group->SelectedUIQuestMapItem.Bind(tile.Object(),
+                                       [tile](const UIQuestMapItemPtr& entry) { ShowEntry(tile, *entry); });
+
+    const auto showState = [this, tile, group] {
+        ShowState(tile, *group->SelectedUIQuestMapItem.Get(), editor.SelectedUIQuestMapItemGroup.Get() == group);
+    };
+    editor.OnLevelModified.Add(tile.Object(), showState);
+    editor.SelectedUIQuestMapItemGroup.onChanged.Add(tile.Object(), showState);
+    tile.OnClick([this, tile, group] { ObjectsGroupSelected(group, tile.Object()); });
+    MakeDraggable(tile, [group] { return group->SelectedUIQuestMapItem.Get(); });
+}
+
+void VEXOQuestElementsView::FurnishVariant(ui::Builder tile, const UIQuestMapItemPtr& variant) {
+    FurnishTile(tile);
+    ShowEntry(tile, *variant);
+    ShowState(tile, *variant, editor.CurrentEntry.Get() == variant);
+    tile.OnClick([this, variant] { GroupChildSelected(variant); });
+    MakeDraggable(tile, [variant] { return variant; });
+}
+
+void VEXOQuestElementsView::MakeDraggable(ui::Builder tile, std::function<UIQuestMapItemPtr()> entry) {
+    auto& pointer = tile.Add<PointerEvents>();
+    pointer.dragFilter = [tile](const PointerEvent& event) {
+        const Vector2 way = event.position - event.pressPosition;
+        const auto* list = tile.Object().FindInParents<ui::ScrollView>();
+        const bool scrolls = list && list->MaxOffset().y >= 1 && std::abs(way.y) > std::abs(way.x);
+        return !scrolls && event.button == PointerButton::Primary && tile.Get<ui::Button>().IsInteractable();
+    };
+    pointer.onBeginDrag.Add(*this, [this, entry] { QuestMapItemBeginDrag(entry()); });
+    pointer.onDrag.Add(this, &VEXOQuestElementsView::QuestMapItemDrag);
+    pointer.onEndDrag.Add(this, &VEXOQuestElementsView::QuestMapItemEndDrag);
+}
+
+/// A tap on the chosen group puts it away, unless it has variants to unfold first.
+void VEXOQuestElementsView::ObjectsGroupSelected(const UIQuestMapItemGroupPtr& group, const SceneObject& tile) {
+    const bool isChosen = editor.Mode == EditorMode::Place && editor.SelectedUIQuestMapItemGroup.Get() == group;
+    if (isChosen && (!group->HaveChilds() || ChildsElementsView->IsActive())) return editor.CancelEdit();
+    editor.SelectGroup(group);
+    if (group->HaveChilds()) ShowObjectsChildsPanel(*group, tile);
+}
+
+void VEXOQuestElementsView::GroupChildSelected(const UIQuestMapItemPtr& variant) {
+    const UIQuestMapItemGroupPtr group = editor.SelectedUIQuestMapItemGroup;
+    group->SelectedUIQuestMapItem = variant;
+    editor.SelectGroup(group);
+}
+
+void VEXOQuestElementsView::ShowObjectsChildsPanel(const UIQuestMapItemGroup& group, const SceneObject& tile) {
+    ChildrenUIQuestMapItems.Replace(group.ChildrenUIQuestMapItems);
+    ChildsElementsView->Get<ui::Grid>().columns = std::min(kVariantColumns, ChildrenUIQuestMapItems.Count());
+    ChildsElementsView->SetActive(true);
+    ui::LayOutEverything();
+
+    Rect room = RightPanelGroup->transform.WorldRect();
+    room.max.x = std::exchange(room.min.x, 0);
+    PlaceWithin(*ChildsElementsView, tile.transform.WorldRect().Centre(), room);
+}
+
+void VEXOQuestElementsView::QuestMapItemBeginDrag(const UIQuestMapItemPtr& entry) {
+    const float cellSize = editor.ScreenRectOf({0, 0, 1, 1}).Width() / transform.ToWorld().Scale().x;
+    ShowPicture(ui::Builder(*PanelItemDrag).Size(cellSize), *entry);
+    PanelItemDrag->SetActive(true);
+    editor.BeginDrop(entry);
+}
+
+void VEXOQuestElementsView::QuestMapItemDrag(const PointerEvent& event) {
+    PanelItemDrag->transform.SetPosition(event.position);
+    editor.HoverDrop(event);
+}
+
+void VEXOQuestElementsView::QuestMapItemEndDrag(const PointerEvent& event) {
+    PanelItemDrag->SetActive(false);
+    editor.DropItem(event);
+}
+
+}  // namespace LumaroEditor

@@ -1,0 +1,105 @@
+#include "editor/view/VEXOEdytorView.h"
+#include "quest/model/QuestMapObjects.h"
+#include "sharing/library/QuestWindowsManager.h"
+#include "shell/LoadingSceneManager.h"
+#include "shell/audio/Audio.h"
+
+using namespace QuestModel;
+
+namespace LumaroEditor {
+
+namespace {
+
+template <class T>
+T* SelectedAs(const ObjectPtr& selected) {
+    return selected ? selected->As<T>() : nullptr;
+}
+
+}  // namespace
+
+void VEXOEdytorView::RotateItemClick() {
+    auto* turning = SelectedAs<RotateableQuestMapObject>(CurrentQuestMapObject);
+    if (!turning) return;
+    if (turning->CanRotateRight()) {
+        turning->RotateRight();
+    } else if (turning->CanRotate180()) {
+        turning->Rotate180();
+    }
+    HandlerLevelModified();
+}
+
+void VEXOEdytorView::FlipItemClick() {
+    const ObjectPtr selected = CurrentQuestMapObject;
+    if (selected && EditHelper::IsBigObject(selected->GetClass())) ReplaceSelected(EditHelper::Flip(*selected));
+}
+
+void VEXOEdytorView::ReplaceSelected(const std::optional<Placement>& placement) {
+    const ObjectPtr old = CurrentQuestMapObject;
+    if (!Fits(placement, old.get())) return;
+    Map().RemoveObject(old);
+    Map().AddObject(placement->position, placement->object);
+    CurrentQuestMapObject = placement->object;
+    HandlerLevelModified();
+}
+
+void VEXOEdytorView::DeleteItemClick() {
+    if (const ObjectPtr selected = CurrentQuestMapObject) DeleteItem(selected);
+}
+
+void VEXOEdytorView::DeleteItem(const ObjectPtr& doomed) {
+    if (doomed->IsInstanceOf(ElementClass::Character, CharacterSlot::Main)) return AudioManager::PlayBounce();
+    CurrentQuestMapObject = nullptr;
+    Map().RemoveObject(doomed);
+    AudioManager::PlayButtonPop();
+    HandlerLevelModified();
+}
+
+void VEXOEdytorView::SetActiveItemClick() {
+    auto* running = SelectedAs<InitiallyActivableQuestMapObject>(CurrentQuestMapObject);
+    if (!running) return;
+    running->SetIsInitiallyActivated(!running->IsInitiallyActivated());
+    HandlerLevelModified();
+}
+
+void VEXOEdytorView::ToggleCompletedItemClick() {
+    auto* goal = SelectedAs<InitiallyCompletableQuestMapObject>(CurrentQuestMapObject);
+    if (!goal || !goal->CanSetInitiallyCompletedState()) return;
+    goal->SetIsInitiallyCompleted(!goal->IsInitiallyCompleted());
+    HandlerLevelModified();
+}
+
+void VEXOEdytorView::EnableSelectOptionsMode() {
+    if (!SelectedAs<QuestMapActivator>(CurrentQuestMapObject)) return;
+    if (Map().FindObjectsOfClass<ActivatorAwareQuestMapObject>().empty()) return AudioManager::PlayResultLose();
+    SetMode(EditorMode::ConnectActivables);
+}
+
+void VEXOEdytorView::ToggleLink(Vector2Int cell) {
+    const auto driven = Map().FindOneAtPosition<ActivatorAwareQuestMapObject>(cell);
+    if (!driven) return;
+    const auto lever = std::static_pointer_cast<QuestMapActivator>(CurrentQuestMapObject.Get());
+    driven->SetActivator(driven->GetActivator() == lever ? nullptr : lever);
+    HandlerLevelModified();
+}
+
+void VEXOEdytorView::DisableSelectOptionsMode() {
+    MoveSelection(nullptr);
+}
+
+void VEXOEdytorView::PlayCurrentQuest() {
+    if (quest->IsValid()) LoadingSceneManager::instance()->LoadQuest(quest);
+}
+
+void VEXOEdytorView::SaveCurrentQuest() {
+    questWindowsManager->ShowQuestSaveAsWindow(quest);
+}
+
+void VEXOEdytorView::GenerateQRforQuest() {
+    questWindowsManager->ShowQuestQRCode(quest);
+}
+
+void VEXOEdytorView::ExitToMainMenu() {
+    LoadingSceneManager::instance()->LoadMainMenu(0.1f);
+}
+
+}  // namespace LumaroEditor

@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include "Teacher.h"
+#include "quest/model/QuestMapObjects.h"
+#include "quest/samples/SampleQuests.h"
+
+using namespace QuestModel;
+using LumaroEditor::EditorMode;
+using enum EditorMode;
+
+namespace {
+
+class EditorGestures : public testing::Test, public Teacher {
+protected:
+    EditorGestures() { Open(MakePlain()); }
+};
+
+TEST_F(EditorGestures, DrawsConveyorsAndTracksByADragOrByTwoTaps) {
+    const struct {
+        const char* entry;
+        Vector2 from, to;
+        const char *dragged, *tapped;
+    } kCases[] = {
+        {"ConveyorA", {2, 2}, {5, 2}, "Conveyor 2,2 4x1 East", "Conveyor 2,2 4x1 East"},
+        {"ConveyorA", {2, 5}, {2, 4}, "Conveyor 2,5 1x2 South", "Conveyor 2,5 1x2 South"},
+        {"ConveyorA", {2, 2}, {5, 3}, "Conveyor 2,2 4x1 East", ""},
+        {"ConveyorA", {3, 0}, {0, 0}, "", ""},
+        {"TrackA", {3, 3}, {1, 7}, "Track 1,3 3x5 North", "Track 1,3 3x5 North"},
+        {"TrackA", {3, 3}, {5, 5}, "Track 3,5 3x3 East", "Track 3,5 3x3 East"},
+        {"TrackA", {6, 3}, {2, 2}, "Track 6,2 5x2 West", "Track 6,2 5x2 West"},
+        {"TrackA", {3, 3}, {8, 6}, "", ""},
+    };
+    for (const auto& [entry, from, to, dragged, tapped] : kCases) {
+        Draw(entry, from, to);
+        EXPECT_EQ(Describe(from), dragged);
+        if (*dragged) Command({(from.x + to.x) / 2, from.y}, "DeleteItemButton");
+
+        Choose(entry);
+        Tap(from);
+        ASSERT_EQ(Mode(), PanelDrag);
+        EXPECT_EQ(IsDimmed(to), !*tapped);
+        Tap(to);
+        EXPECT_EQ(Describe(from), tapped);
+        EXPECT_EQ(Mode(), *tapped ? EditorMode::Place : PanelDrag);
+        PutAway();
+        if (*tapped) Command(from, "DeleteItemButton");
+    }
+}
+
+TEST_F(EditorGestures, ResizesAndFlips) {
+    const struct {
+        const char* entry;
+        Vector2 from, to;
+        const char* handle;
+        Vector2 pulledTo;
+        const char *resized, *flipped;
+    } kCases[] = {
+        {"ConveyorA", {2, 2}, {5, 2}, "ResizeEndButton", {7, 2}, "Conveyor 2,2 6x1 East", "Conveyor 7,2 6x1 West"},
+        {"ConveyorA", {2, 2}, {5, 2}, "ResizeEndButton", {5, 4}, "Conveyor 2,2 4x1 East", "Conveyor 5,2 4x1 West"},
+        {"ConveyorA", {2, 2}, {5, 2}, "ResizeEndButton", {2, 5}, "Conveyor 2,2 1x4 North", "Conveyor 2,5 1x4 South"},
+        {"ConveyorA", {2, 2}, {5, 2}, "ResizeStartButton", {8, 2}, "Conveyor 8,2 4x1 West", "Conveyor 5,2 4x1 East"},
+        {"TrackA", {3, 1}, {3, 4}, "ResizeEndButton", {5, 6}, "Track 3,1 3x6 North", "Track 5,6 3x6 South"},
+        {"TrackA", {3, 1}, {3, 4}, "ResizeEndButton", {9, 2}, "Track 3,2 7x2 East", "Track 9,1 7x2 West"},
+        {"TrackA", {4, 1}, {4, 4}, "ResizeEndButton", {1, 7}, "Track 2,1 3x7 North", "Track 4,7 3x7 South"},
+    };
+    for (const auto& [entry, from, to, handle, pulledTo, resized, flipped] : kCases) {
+        Draw(entry, from, to);
+        Tap(from);
+        DragWidget(handle, pulledTo);
+        EXPECT_EQ(Describe(Editor().CurrentQuestMapObject.Get()->GetPosition()), resized);
+        game->Tap("FlipButton");
+        EXPECT_EQ(Describe(Editor().CurrentQuestMapObject.Get()->GetPosition()), flipped);
+        game->Tap("DeleteItemButton");
+    }
+}
+
+TEST_F(EditorGestures, AConveyorKeepsItsLeverAndItsStateInEveryShape) {
+    Place("ActivatorB", {{1, 5}});
+    Command({1, 5}, "ActivatorsButton");
+    EXPECT_EQ(Mode(), Normal) << "there is nothing to link yet";
+
+    Draw("ConveyorA", {4, 2}, {7, 2});
+    Command({1, 5}, "ActivatorsButton");
+    for (const char* badge : {"Badges/Linked", "Badges/NotLinked", "Badges/Linked"}) {
+        Tap({5, 2});
+        EXPECT_TRUE(game->IsShown(badge));
+    }
+    game->Tap("CloseSelectionMode");
+    Command({5, 2}, "SetActiveButton");
+    game->Tap("FlipButton");
+    DragWidget("ResizeEndButton", {2, 2});
+
+    const auto conveyor = Map().FindOneAtPosition<QuestMapConveyor>({2, 2});
+    ASSERT_TRUE(conveyor);
+    EXPECT_TRUE(conveyor->IsInitiallyActivated());
+    EXPECT_EQ(conveyor->GetActivator(), Map().FindOneAtPosition({1, 5}));
+}
+
+TEST_F(EditorGestures, MovesByTheCellThatWasGrabbedOrNotAtAll) {
+    Draw("ConveyorA", {2, 2}, {4, 2});
+    Place("ObstacleA", {{8, 5}});
+    Drag({4, 2}, {6, 4});
+    EXPECT_EQ(Describe({4, 4}), "Conveyor 4,4 3x1 East");
+    Drag({5, 4}, {7, 5});
+    EXPECT_EQ(Describe({4, 4}), "Conveyor 4,4 3x1 East");
+    EXPECT_TRUE(game->IsShown("ItemContextMenu"));
+}
+
+TEST_F(EditorGestures, ABridgeTurnsToFitAndOnlyItsPlacesStayBright) {
+    Draw("TerrainWaterPrimary", {0, 4}, {11, 4});
+    Choose("BridgeA");
+    EXPECT_FALSE(IsDimmed({5, 4}));
+    EXPECT_TRUE(IsDimmed({0, 3}));
+    Tap({5, 4});
+    EXPECT_EQ(Describe({5, 3}), "Bridge 5,4 1x3 South");
+    EXPECT_TRUE(IsDimmed({5, 4}));
+    PutAway();
+    EXPECT_FALSE(IsDimmed({5, 4}));
+}
+
+TEST_F(EditorGestures, ASharedCellCanBeSelectedAndTheHeroIsNeverDeleted) {
+    Place("CheckpointX", {{0, 0}, {3, 3}});
+    Tap({0, 0});
+    EXPECT_TRUE(game->IsShown("RotateButton"));
+    EXPECT_FALSE(game->IsShown("DeleteItemButton"));
+
+    game->Tap("DeleteButton");
+    Tap({0, 0});
+    Tap({3, 3});
+    EXPECT_EQ(Describe({0, 0}), "Character 0,0");
+    EXPECT_EQ(Describe({3, 3}), "");
+}
+
+TEST_F(EditorGestures, DropsFromThePanelAndFromItsVariants) {
+    DragWidget("Content/ObstacleA", {3, 3});
+    EXPECT_EQ(Describe({3, 3}), "Obstacle 3,3");
+    EXPECT_EQ(Mode(), Normal);
+
+    DragWidget("Content/TrackA", {5, 1});
+    Tap({5, 4});
+    EXPECT_EQ(Describe({5, 1}), "Track 5,1 1x4 North");
+
+    game->Tap("Content/ObstacleA");
+    game->Run(0.5f);
+    DragWidget("ChildsElementsView/ObstacleG", {1, 1});
+    EXPECT_TRUE(Map().FindOneAtPosition({1, 1}, ElementClass::Obstacle, ObstacleSlot::G));
+}
+
+TEST_F(EditorGestures, AnAbandonedDragChangesNothing) {
+    Draw("ConveyorA", {2, 2}, {5, 2});
+    const std::string before = QuestModel::Describe(Quest());
+    const std::function<Vector2()> kStarts[] = {
+        [&] {
+            return PointOf({0, 0});
+        },
+        [&] {
+            return Tap({3, 2}), MiddleOf("ResizeEndButton");
+        },
+        [&] {
+            return Choose("TerrainHillPrimary"), PointOf({7, 5});
+        },
+        [&] {
+            return Choose("TrackA"), PointOf({7, 2});
+        },
+        [&] { return MiddleOf("Content/DropZoneA"); },
+    };
+    for (const auto& prepare : kStarts) {
+        for (bool losesFocus : {false, true}) {
+            game->Press(prepare());
+            game->MoveTo(PointOf({9, 2}));
+            if (losesFocus) Input::Post({.type = InputEvent::Type::PointersLost});
+            game->MoveTo({2000, PointOf({9, 2}).y});
+            game->Release({2000, PointOf({9, 2}).y});
+            EXPECT_EQ(QuestModel::Describe(Quest()), before);
+            EXPECT_TRUE(Mode() == Normal || Mode() == EditorMode::Place);
+            PutAway();
+        }
+    }
+    Choose("TerrainHillPrimary");
+    Drag({4, -0.8f}, {4, 1});
+    EXPECT_EQ(QuestModel::Describe(Quest()), before) << "it began off the board";
+}
+
+TEST_F(EditorGestures, ASecondFingerIsNotHeard) {
+    game->usesTouch = true;
+    game->Press(PointOf({0, 0}));
+    game->MoveTo(PointOf({2, 2}));
+    game->Press(MiddleOf("DeleteButton"), 1);
+    game->Release(MiddleOf("DeleteButton"), 1);
+    game->Press(PointOf({6, 6}), 1);
+    game->Release(PointOf({2, 2}));
+    game->MoveTo(PointOf({7, 7}), 1);
+    game->Release(PointOf({7, 7}), 1);
+    EXPECT_EQ(Describe({2, 2}), "Character 2,2");
+    EXPECT_EQ(Mode(), Normal);
+}
+
+TEST(EditorBoard, StaysInViewAndUnderThePointerAtEverySize) {
+    Teacher teacher;
+    for (Vector2Int size : {Vector2Int(8, 6), {14, 10}, {7, 5}, {3, 9}}) {
+        teacher.Open(MakePlain(size.x, size.y));
+        for (Vector2Int screen : {Vector2Int(1024, 768), {2560, 1080}, {800, 1280}}) {
+            teacher.game->engine.screenSize = screen;
+            teacher.game->Step(2);
+            const Vector2 corner = size - 1;
+            for (Vector2 point :
+                 {Vector2(-0.49f), corner + 0.49f, {-0.49f, corner.y + 0.49f}, {corner.x + 0.49f, -0.49f}}) {
+                EXPECT_EQ(ObjectAt(teacher.PointOf(point)), teacher.Editor().GameGrid);
+            }
+            teacher.Place("ObstacleA", {corner + 0.45f});
+            ASSERT_NE(teacher.Describe(corner), "");
+            teacher.Command(corner - 0.45f, "DeleteItemButton");
+        }
+    }
+}
+
+}  // namespace
