@@ -14,6 +14,9 @@ class VexoCloudService;
 class ServiceContainer : public Corvel::Singleton<ServiceContainer> {
 public:
     QuestModel::XMLFileQuestRepository& GetQuestRepository() const { return *questRepository; }
+    QuestModel::QuestEnvironmentRepository& GetQuestEnvironmentRepository() const {
+        return *questEnvironmentRepository;
+    }
     VexoCloudService& GetVexoCloudService() const { return *vexoCloudService; }
 
     std::shared_ptr<QuestModel::XMLFileQuestRepository> questRepository;

@@ -85,7 +85,7 @@ TEST(Progress, ATeacherWhoPlaysForAPupilFillsInTheLevelsBeforeAndKeepsHerOwn) {
     int switches = 0;
     const auto screen = [&](Scene& scene) {
         ui::Builder canvas = ui::AddCanvas(scene);
-        AddTeacherTools(canvas, canvas, [&] { ++switches; });
+        AddTeacherToolsToMap(canvas, canvas, [&] { ++switches; });
     };
     game->Show(screen);
     game->Tap("TeacherButton");

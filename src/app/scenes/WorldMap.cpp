@@ -83,9 +83,9 @@ void BuildMenuButtons(ui::Builder menu, ui::Builder windows) {
         column.Anchor(ui::kTopRight, {kMargin, kMargin}).Align(ui::Align::End);
         column.Row("TopRow", [&](ui::Builder& row) {
             // Another pupil's map does not open at the level that was played last.
-            AddTeacherTools(row, windows, [menu]() mutable { menu.With(BuildProgress); }).OnClick([] {
-                WorldButtons::worldNumber() = WorldButtons::taskNumber() = 0;
-            });
+            AddTeacherToolsToMap(row, windows, [menu]() mutable {
+                menu.With(BuildProgress);
+            }).OnClick(WorldButtons::ForgetLastLevel);
             BuildCompendiumButton(row);
             row.RoundButton("MainMenuButton", "icons/home").Opens(windows["LogOutConfirmPopup"]);
             row.RoundButton("SettingsButton", "icons/settings").Opens(settings);

@@ -19,7 +19,7 @@ namespace SaveTerms = ScriptTerms::Vexo_MainMenuScene_SaveQuestWindow;
 constexpr std::u32string_view kNameSigns = U" -_=+,.?!@#$%^&*()[]{}<>";
 
 const auto& GetQuestEnvironments() {
-    return QuestEnvironmentRepository::GetInstance()->GetAll();
+    return ServiceContainer::instance()->GetQuestEnvironmentRepository().GetAll();
 }
 
 int IndexOf(const QuestList& list, const QuestPtr& quest) {

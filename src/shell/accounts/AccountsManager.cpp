@@ -11,6 +11,7 @@
 #include "shell/audio/Audio.h"
 #include "shell/config/GameConfig.h"
 #include "shell/dialogs/MessageBox.h"
+#include "shell/map/WorldButtons.h"
 #include "terms/Common.h"
 #include "terms/Error.h"
 
@@ -87,6 +88,8 @@ void AccountsManager::ChooseAccount(const std::string& name) {
     Log::Info("AM Choose account " + name);
     if (!ResultsManager::instance()->LoadResultsForAccount(name)) return;
     currentAccountName = name;
+    // The player before may have logged out from within a level.
+    WorldButtons::ForgetLastLevel();
 
     PreferenceManager& preferences = *PreferenceManager::instance();
     if (preferences.GetAccountPref(kIntroPlayed) != 0) {

@@ -22,8 +22,12 @@ int& WorldButtons::taskNumber() {
     return Shared<LastLevel>().taskNumber;
 }
 
-void WorldButtons::loadMainMenu() {
+void WorldButtons::ForgetLastLevel() {
     Shared<LastLevel>() = {};
+}
+
+void WorldButtons::loadMainMenu() {
+    ForgetLastLevel();
     LoadingSceneManager::instance()->LoadMainMenu(0);
 }
 

@@ -9,6 +9,7 @@ public:
     static int& worldNumber();
     static int& taskNumber();
 
+    static void ForgetLastLevel();
     static void loadMainMenu();
 
     /// One child for each module, whose last child is the level window. The platform map has none.

@@ -19,6 +19,14 @@ Sprite PortraitOf(const std::string& accountName) {
     return kPortraits[sum % std::size(kPortraits)];
 }
 
+bool IsTeacherPlaying() {
+    return ResultsManager::instance() && ResultsManager::instance()->TeacherMode;
+}
+
+void SetAccountText(ui::Label& label) {
+    label.SetText([] { return AccountsManager::ShownName(ResultsManager::instance()->currentAccountName); });
+}
+
 AccountsListing& AddAccountsListing(ui::Builder canvas) {
     const auto content = [](ui::Builder& popup) {
         auto& listing = popup.Add<AccountsListing>();
@@ -57,30 +65,33 @@ void AccountsListing::Choose(const std::string& accountName) {
 }
 
 void TeacherMode::OnFirstFrame() {
-    ResultsManager& results = *ResultsManager::instance();
-    if (!IsEdition(Edition::PENTO) || !results.TeacherMode) return object.Destroy();
+    if (!IsEdition(Edition::PENTO)) return object.Destroy();
 
-    listing->onSwitched.Add(this, &TeacherMode::SetAccountText);
+    ResultsManager& results = *ResultsManager::instance();
     const std::string& teacher = AccountsManager::instance()->currentAccountName;
     if (results.currentAccountName != teacher && results.switchAccount(teacher)) listing->onSwitched.Raise();
-    SetAccountText();
 }
 
-void TeacherMode::SetAccountText() {
-    object.Get<ui::Label>().SetText(
-        [] { return AccountsManager::ShownName(ResultsManager::instance()->currentAccountName); });
-}
-
-ui::Builder AddTeacherTools(ui::Builder parent, ui::Builder canvas, std::function<void()> onSwitched) {
+ui::Builder AddTeacherTools(ui::Builder parent, ui::Builder canvas) {
     ui::Builder button = parent.Button("TeacherButton", "", "icons/teacher").Tint(kPurple).MaxWidth(420);
-    if (!ResultsManager::instance() || !ResultsManager::instance()->TeacherMode) return button.Hidden();
+    if (!IsTeacherPlaying()) return button.Hidden();
 
     AccountsListing& listing = AddAccountsListing(canvas);
-    if (onSwitched) listing.onSwitched.Add(listing, std::move(onSwitched));
-    ui::Builder label = button["Text"];
-    label.Get<ui::Label>().isRichText = label.Get<ui::Label>().wraps = false;
-    label.Add<TeacherMode>(listing);
+    auto& accountNameField = button["Text"].Get<ui::Label>();
+    accountNameField.isRichText = accountNameField.wraps = false;
+    SetAccountText(accountNameField);
+    listing.onSwitched.Add(accountNameField, [&accountNameField] { SetAccountText(accountNameField); });
     return button.Opens(listing.object);
+}
+
+ui::Builder AddTeacherToolsToMap(ui::Builder parent, ui::Builder canvas, std::function<void()> onSwitched) {
+    ui::Builder button = AddTeacherTools(parent, canvas);
+    if (!IsTeacherPlaying()) return button;
+
+    auto& listing = canvas["AccountsNamePanel"].Get<AccountsListing>();
+    listing.onSwitched.Add(listing, std::move(onSwitched));
+    button["Text"].Add<TeacherMode>(listing);
+    return button;
 }
 
 ui::Builder AddPlayerButton(ui::Builder parent, std::string name, const std::string& accountName) {

@@ -18,12 +18,10 @@ private:
     void Choose(const std::string& accountName);
 };
 
-/// Pento's label of whose progress is the current one. Each screen that has it begins with the teacher's own.
+/// Pento's label on the world map, of whose progress is shown. With it, the map always opens on the teacher's own.
 class TeacherMode : public Component {
 public:
     explicit TeacherMode(AccountsListing& listing) : listing(listing) {}
-
-    void SetAccountText();
 
 private:
     void OnFirstFrame() override;
@@ -32,9 +30,10 @@ private:
 };
 
 /// Adds "TeacherButton" to `parent` and returns it, and the list that it opens, "AccountsNamePanel", to `canvas`.
-/// Outside teacher mode the button is hidden. `onSwitched` runs whenever the current progress has become another's: a
-/// screen that shows progress refreshes itself there, without loading itself again.
-ui::Builder AddTeacherTools(ui::Builder parent, ui::Builder canvas, std::function<void()> onSwitched = {});
+/// The button names the player whose progress is the current one, and is hidden outside teacher mode.
+ui::Builder AddTeacherTools(ui::Builder parent, ui::Builder canvas);
+/// The same for the world map, which redraws itself in `onSwitched` whenever the current progress has become another's.
+ui::Builder AddTeacherToolsToMap(ui::Builder parent, ui::Builder canvas, std::function<void()> onSwitched);
 
 /// A button with a player's picture and shown name.
 ui::Builder AddPlayerButton(ui::Builder parent, std::string name, const std::string& accountName);
