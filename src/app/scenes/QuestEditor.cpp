@@ -50,11 +50,9 @@ ui::Builder AddLeftPanel(ui::Builder screen, VEXOEdytorView& editor) {
         column.RoundButton("NewQuestButton", "icons/file", kTool);
         column.RoundButton("TutorialButton", "icons/help", kTool).Tint(kPurple);
 
-        ui::Builder backpack = column.Panel("Backpack").Padding({0, 6, 0, 16}).Spacing(20).Width(kToolColumn);
-        ui::Builder toggle = backpack.Background(kCream, kToolColumn / 2, kLipDepth)
-                                 .BlocksPointer()
-                                 .RoundButton("InventoryToggle", "icons/backpack", kTool)
-                                 .Tint(kYellow);
+        ui::Builder backpack = column.Column("Backpack").Width(kToolColumn).Padding({0, 6, 0, 16}).Spacing(20);
+        backpack.Background(kCream, kToolColumn / 2, kLipDepth).BlocksPointer();
+        ui::Builder toggle = backpack.RoundButton("InventoryToggle", "icons/backpack", kTool).Tint(kYellow);
         auto& inventory = backpack.Column("VEXOInventoryView").Spacing(28).Add<VEXOInventoryView>(editor);
         toggle.OnClick([&inventory] { inventory.InventoryIsVisible = !inventory.InventoryIsVisible; });
         AddTick(toggle, inventory.InventoryIsNotEmpty);
@@ -89,16 +87,15 @@ ui::Builder AddBottomBar(ui::Builder middle, VEXOEdytorView& editor) {
         addAction("SaveQuestButton", "icons/save", kGreen, kTool, &VEXOEdytorView::SaveCurrentQuest);
         addAction("PlayQuestButton", "icons/play", kOrange, kPlayButton, &VEXOEdytorView::PlayCurrentQuest);
 
-        editor.Mode.Bind(bar.Object(), [eraser, actions](EditorMode mode) mutable {
-            const bool wantsBoard = mode == EditorMode::ConnectActivables || mode == EditorMode::PanelDrag;
-            actions.Object().SetActive(!wantsBoard);
-            eraser.Object().SetActive(!wantsBoard);
+        editor.Mode.Bind(bar.Object(), [&editor, eraser, actions](EditorMode mode) mutable {
+            actions.Object().SetActive(!editor.WaitsForBoard());
+            eraser.Object().SetActive(!editor.WaitsForBoard());
             eraser.Tint(mode == EditorMode::Delete ? kRed : kCream).Outline(kInk, mode == EditorMode::Delete ? 5 : 0);
         });
     });
 }
 
-/// The bars and the board take the room of the elements panel while that is slid away.
+/// The bars and the board take the room of the elements panel while that is tucked away.
 void WireRightPanelToggle(ui::Builder middle, VEXOQuestElementsView& elements) {
     ui::Builder toggle = middle["TopBar/RightPanelToggle"];
     toggle.OnClick([&elements] { elements.IsTuckedAway = !elements.IsTuckedAway; });

@@ -1,6 +1,7 @@
 #include "editor/panels/ItemContextMenu.h"
 
 #include "quest/model/QuestMapObjects.h"
+#include "terms/Vexo.h"
 
 using namespace QuestModel;
 using namespace ui::theme;
@@ -8,6 +9,8 @@ using namespace ui::theme;
 namespace LumaroEditor {
 
 namespace {
+
+namespace Terms = ScriptTerms::Vexo_Editor_Commands;
 
 enum class Offer { Hidden, Disabled, Plain, SwitchedOff, SwitchedOn };
 
@@ -21,6 +24,7 @@ Offer OnlyIf(bool applies) {
 
 struct Command {
     const char* button;
+    Term caption;
     const char* glyph;
     Color color;
     void (VEXOEdytorView::*run)();
@@ -28,26 +32,26 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {"RotateButton", "icons/turn", kBlue, &VEXOEdytorView::RotateItemClick,
+    {"RotateButton", Terms::Rotate, "icons/turn", kBlue, &VEXOEdytorView::RotateItemClick,
      [](const QuestMapObject& object) {
          const auto* turning = object.As<RotateableQuestMapObject>();
          return turning && !turning->CanRotateRight() ? Offer::Disabled : OnlyIf(turning);
      }},
-    {"FlipButton", "icons/mirror", kBlue, &VEXOEdytorView::FlipItemClick,
+    {"FlipButton", Terms::Flip, "icons/mirror", kBlue, &VEXOEdytorView::FlipItemClick,
      [](const QuestMapObject& object) { return OnlyIf(EditHelper::IsBigObject(object.GetClass())); }},
-    {"SetActiveButton", "icons/power", kGreen, &VEXOEdytorView::SetActiveItemClick,
+    {"SetActiveButton", Terms::SetActive, "icons/power", kGreen, &VEXOEdytorView::SetActiveItemClick,
      [](const QuestMapObject& object) {
          const auto* running = object.As<InitiallyActivableQuestMapObject>();
          return running ? Switched(running->IsInitiallyActivated()) : Offer::Hidden;
      }},
-    {"CompletedButton", "icons/check", kGreen, &VEXOEdytorView::ToggleCompletedItemClick,
+    {"CompletedButton", Terms::Completed, "icons/check", kGreen, &VEXOEdytorView::ToggleCompletedItemClick,
      [](const QuestMapObject& object) {
          const auto* goal = object.As<InitiallyCompletableQuestMapObject>();
          return goal && goal->CanSetInitiallyCompletedState() ? Switched(goal->IsInitiallyCompleted()) : Offer::Hidden;
      }},
-    {"ActivatorsButton", "icons/link", kPurple, &VEXOEdytorView::EnableSelectOptionsMode,
+    {"ActivatorsButton", Terms::Link, "icons/link", kPurple, &VEXOEdytorView::EnableSelectOptionsMode,
      [](const QuestMapObject& object) { return OnlyIf(object.IsInstanceOf(ElementClass::Activator)); }},
-    {"DeleteItemButton", "icons/trash", kRed, &VEXOEdytorView::DeleteItemClick,
+    {"DeleteItemButton", Terms::Delete, "icons/trash", kRed, &VEXOEdytorView::DeleteItemClick,
      [](const QuestMapObject& object) {
          return OnlyIf(!object.IsInstanceOf(ElementClass::Character, CharacterSlot::Main));
      }},
@@ -58,10 +62,12 @@ constexpr Command kCommands[] = {
 void ItemContextMenu::OnMainViewInitialized() {
     ResizeStartButton = AddResizeHandle("ResizeStartButton", true);
     ResizeEndButton = AddResizeHandle("ResizeEndButton", false);
-    menu = ui::Builder(object).Pill("ItemContextMenu", [&](ui::Builder& pill) {
-        pill.Hidden().Outline(kInk, 3).Padding({12, 10, 12, 16}).Spacing(10).BlocksPointer();
+    menu = ui::Builder(object).Row("ItemContextMenu", [&](ui::Builder& row) {
+        row.Hidden().Background(kCream, 28).Outline(kInk, 3).Padding({12, 12, 12, 4}).Spacing(6).BlocksPointer();
         for (const Command& command : kCommands) {
-            pill.RoundButton(command.button, command.glyph, kTouchTarget).OnClick(editor, command.run);
+            ui::Builder button = row.Column(command.button).Spacing(6).Padding({6, 0}).Clickable();
+            button.OnClick(editor, command.run).Stack("Disc").Size(kTouchTarget).Image("Icon", command.glyph).Size(44);
+            button.Label("Caption", command.caption).FontSize(22).Bold();
         }
     });
 }
@@ -100,13 +106,13 @@ void ItemContextMenu::OfferCommands(const QuestMapObject& selected) {
         ui::Builder button = ui::Builder(*menu)[command.button];
         button.Object().SetActive(offer != Offer::Hidden);
         button.Get<ui::Button>().interactable = offer != Offer::Disabled;
-        button.Tint(offer == Offer::SwitchedOff ? kSand : command.color);
+        button["Disc"].Background(offer == Offer::SwitchedOff ? kSand : command.color, ui::Panel::kRound, 6);
     }
 }
 
 /// Above the object, or below one that reaches the top row.
 void ItemContextMenu::PlaceMenu(const QuestMapObject& selected) {
-    constexpr float kDistance = 72;
+    constexpr float kDistance = 80;
     const Rect cells = editor.ScreenRectOf(selected.GetBoundaries());
     const float distance = kDistance * transform.ToWorld().Scale().y;
     const bool isAbove = selected.GetBoundaries().YMax() < editor.GetQuest().GetQuestMap().GetRows();

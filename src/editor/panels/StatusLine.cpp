@@ -12,7 +12,7 @@ namespace Hints = ScriptTerms::Vexo_Editor_Hints;
 
 void StatusLine::OnMainViewInitialized() {
     ui::Builder line = object;
-    line.Padding({24, 4, 10, 4}).Spacing(14).Icon("Sign", "icons/hint", 44);
+    line.Padding({24, 4, 16, 4}).Spacing(14).Icon("Sign", "icons/hint", 44);
     line.Label("Message").FontSize(kSmallText).Justify(TextAlign::Start).Size(0, 84).Grow();
     line.RoundButton("CancelButton", "icons/close", kTouchTarget).At(0, 3).OnClick(editor, &VEXOEdytorView::CancelEdit);
     line.Button("CloseSelectionMode", Hints::Done, "icons/check")
@@ -29,7 +29,7 @@ void StatusLine::OnMainViewInitialized() {
 void StatusLine::Show() {
     ui::Builder line = object;
     const EditorMode mode = editor.Mode;
-    const bool showsError = !editor.ValidQuest && mode != PanelDrag && mode != ConnectActivables;
+    const bool showsError = !editor.ValidQuest && !editor.WaitsForBoard();
     line.Outline(kRed, showsError ? 5 : 0);
     line["Sign"].Tint(showsError ? kRed : kOrange).Get<ui::Image>().sprite =
         showsError ? "icons/warning" : "icons/hint";

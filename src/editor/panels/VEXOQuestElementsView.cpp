@@ -58,7 +58,7 @@ void VEXOQuestElementsView::OnMainViewInitialized() {
 
 void VEXOQuestElementsView::AddRightPanel() {
     ui::Builder panel = ui::Builder(object).Panel("RightPanelGroup").Padding({0, 6}).BlocksPointer();
-    RightPanelGroup = panel.Width(kRightPanelWidth).FillHeight(kEdge).Anchor(ui::kRight);
+    RightPanelGroup = panel.Width(kRightPanelWidth).FillHeight(kEdge).Anchor(ui::kRight, {kEdge, 0});
     ui::Builder scroll = panel.Scroll("UIQuestObjectsList", [&](ui::Builder& list) {
         list.Arranged<ui::Flow>().Spacing(kTileGap).Padding({12, 10}).Align(ui::Align::Centre, ui::Align::Centre);
         list.Add<ui::ListView>(editor.QuestMapItemObjects, [this](ui::Builder& tile, ui::ListItem&, const auto& group) {
@@ -68,21 +68,17 @@ void VEXOQuestElementsView::AddRightPanel() {
     AddScrollButtons(scroll.FillWidth().Grow());
     scroll.Get<ui::ScrollView>().onScrolled.Add(this, &VEXOQuestElementsView::HideChildsPanel);
 
-    IsTuckedAway.Bind(*this, [this, panel](bool isAway) mutable {
-        panel.At(isAway ? kRightPanelWidth : -kEdge, 0).Object().SetActive(!isAway);
-        if (isAway) HideChildsPanel();
-    });
-    // The board alone is wanted for the second tap of a link or of a conveyor.
-    auto& fading = panel.Add<ui::CanvasGroup>();
-    editor.Mode.Bind(*this, [&fading](EditorMode mode) {
-        fading.interactable = mode != EditorMode::ConnectActivables && mode != EditorMode::PanelDrag;
-        fading.alpha = fading.interactable ? 1 : 0.35f;
-    });
+    const auto show = [this] {
+        RightPanelGroup->SetActive(!IsTuckedAway && !editor.WaitsForBoard());
+        HideChildsPanel();
+    };
+    IsTuckedAway.onChanged.Add(*this, show);
+    editor.Mode.onChanged.Add(*this, show);
 }
 
 void VEXOQuestElementsView::FurnishGroup(ui::Builder tile, const UIQuestMapItemGroupPtr& group) {
     if (group->IsSpacer()) {
-        tile.Named("Spacer").Size(3 * kTile.x, 20).Group("Line").Height(4).FillWidth().Background(kLip, 2);
+        tile.Named("Spacer").Size(3 * kTile.x, 20).Group("Line").Floating().Height(4).FillWidth().Background(kLip, 2);
         return;
     }
     FurnishTile(tile);

@@ -11,7 +11,7 @@ public:
 
     using EditorPanel::EditorPanel;
 
-    /// The panel is slid off the screen.
+    /// The panel has given its room to the board.
     Bindable<bool> IsTuckedAway;
 
 private:

@@ -41,6 +41,9 @@ void VEXOQuestObjectsRequirementsView::OnMainViewInitialized() {
     list.allowsDeselect = true;
     list.onSelected.Add(*this,
                         [&list, scroll](int index) { scroll.Get<ui::ScrollView>().CentreOn(list.Item(index).object); });
+    strip.Add<PointerEvents>().onExit.Add(*this, [this](const PointerEvent& event) {
+        if (!event.IsTouch()) ClearRequirementsSelection();
+    });
     editor.OnHidePopups.Add(this, &VEXOQuestObjectsRequirementsView::ClearRequirementsSelection);
     editor.OnLevelModified.Add(this, &VEXOQuestObjectsRequirementsView::ShowRequirements);
 }

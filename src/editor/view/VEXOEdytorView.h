@@ -50,6 +50,8 @@ public:
     void SelectGroup(UIQuestMapItemGroupPtr group);
     void ToggleEditorModeToDelete();
     void CancelEdit() { SelectGroup(nullptr); }
+    /// Only a tap on the board can go on from here, so the other tools keep out of the way.
+    bool WaitsForBoard() const { return Mode == EditorMode::ConnectActivables || Mode == EditorMode::PanelDrag; }
 
     // Validation.cpp
 
