@@ -10,7 +10,7 @@ namespace {
 
 using namespace QuestModel;
 
-/// The only free cell is the last that any search reaches, and an element is chosen, so the board is coloured too.
+/// The two free cells are among the last that a search reaches, and an element is chosen, so the board is coloured too.
 void ChangeFullQuest(benchmark::State& state) {
     VexoGame game;
     LoadingSceneManager::instance()->LoadQuestEditor(MakeFullQuest());
@@ -18,7 +18,7 @@ void ChangeFullQuest(benchmark::State& state) {
     game->Step(2);
     LumaroEditor::VEXOEdytorView& editor = *LumaroEditor::VEXOEdytorView::Instance();
     QuestMap& map = editor.GetQuest().GetQuestMap();
-    for (Vector2Int cell : {Vector2Int(13, 8), {13, 9}}) map.RemoveObject(map.FindOneAtPosition(cell));
+    for (Vector2Int cell : {Vector2Int(13, 7), {13, 8}}) map.RemoveObject(map.FindOneAtPosition(cell));
     editor.HandlerLevelModified();
     game->Tap("Content/DropZoneA");
 

@@ -12,7 +12,7 @@ namespace Hints = ScriptTerms::Vexo_Editor_Hints;
 
 void StatusLine::OnMainViewInitialized() {
     ui::Builder line = object;
-    line.Padding({24, 4, 16, 4}).Spacing(14).Icon("Sign", "icons/hint", 44);
+    line.Padding({20, 4}).Spacing(14).FollowsText().Icon("Sign", "icons/hint", 44);
     line.Label("Message").FontSize(kSmallText).Justify(TextAlign::Start).Size(0, 84).Grow();
     line.RoundButton("CancelButton", "icons/close", kTouchTarget).At(0, 3).OnClick(editor, &VEXOEdytorView::CancelEdit);
     line.Button("CloseSelectionMode", Hints::Done, "icons/check")

@@ -36,7 +36,7 @@ void VEXOBlocksRequirementsView::OnMainViewInitialized() {
     ui::Builder window = object;
     window.MaxWidth(1480).Spacing(18).Title(Terms::StarRequirements);
     AddHeading(window, Rate::TwoStars, Terms::TileRequirements);
-    ui::Builder list = window.Grid("QuestMapRequirementsList", 2).Spacing(12);
+    ui::Builder list = window.Grid("QuestMapRequirementsList", 2).Spacing(12).FollowsText();
     for (int type = 0; type < kSolutionBlockTypeCount; ++type)
         AddBlockRow(list, RequirementFor(SolutionBlockType(type)));
     AddHeading(window, Rate::ThreeStars, Terms::LinesOfCodeRequired);
