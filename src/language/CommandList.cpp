@@ -35,6 +35,12 @@ const MarkerProgram& CommandList::getFunction(const std::string& name) const {
     return stored->rows;
 }
 
+std::vector<std::string> CommandList::FunctionNames() const {
+    std::vector<std::string> names;
+    for (const Function& function : definedFunctions) names.push_back(function.name);
+    return names;
+}
+
 void CommandList::SetProgram(MarkerProgram rows) {
     program = std::move(rows);
     numberOfLine = static_cast<int>(program.size());
@@ -45,6 +51,11 @@ bool CommandList::Parse() {
     const bool succeeded = compiled.has_value();
     interpreter.Load(std::move(compiled).value_or(CompiledProgram{}));
     return succeeded;
+}
+
+void CommandList::Restart() {
+    ErrorMessage.clear();
+    interpreter.Restart();
 }
 
 MarkerProgram CommandList::WholeProgram() const {
@@ -62,9 +73,7 @@ std::optional<CompiledProgram> CommandList::Compile() {
         return std::nullopt;
     }
 
-    std::set<std::string> storedNames;
-    for (const Function& function : definedFunctions) storedNames.insert(function.name);
-    Compiler compiler(messageTokens, std::move(storedNames));
+    Compiler compiler(messageTokens, FunctionNames());
     std::optional<CompiledProgram> compiled = compiler.Compile(tree);
 
     ErrorMessage = std::move(compiler.errors);

@@ -37,6 +37,8 @@ public:
     bool isFunctionDefined(const std::string& name) const;
     /// Throws std::out_of_range unless the function is defined.
     const MarkerProgram& getFunction(const std::string& name) const;
+    /// In the order in which they are compiled, and their rows counted.
+    std::vector<std::string> FunctionNames() const;
 
     void SetProgram(MarkerProgram rows);
 
@@ -50,7 +52,8 @@ public:
     Orders NextOrder() { return interpreter.NextOrder(); }
     /// Answers the condition that was the last order.
     void SetResponse(bool answer) { interpreter.SetResponse(answer); }
-    void Restart() { interpreter.Restart(); }
+    /// Rewinds the program, and forgets the errors of its last run.
+    void Restart();
 
     /// The errors of the last compile and of its run. Before the first compile it holds one empty error.
     ErrorList ErrorMessage{CodeError{}};

@@ -69,7 +69,7 @@ void CheckLevel(RunningGame& game, const std::string& edition, const std::string
 
     const Outcome idle = LevelRun::Play(game, {"BEGIN", "END"});
     EXPECT_NE(idle.kind, Outcome::Won) << "the empty program wins";
-    EXPECT_TRUE(edition == "twistel" || !idle.message.empty()) << "a lost run is not explained";
+    EXPECT_FALSE(idle.message.empty()) << "a lost run is not explained";
 
     game.OpenLevel(name);
     const Outcome solved = LevelRun::Play(game, level.solution);

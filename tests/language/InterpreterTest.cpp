@@ -21,10 +21,11 @@ void ExpectRuns(const std::vector<Case>& cases) {
         SCOPED_TRACE(testing::PrintToString(c.body));
         language.Define("A", c.functionA);
         ASSERT_TRUE(language.ParseBody(c.body)) << testing::PrintToString(language.ErrorMessage);
-        EXPECT_EQ(language.Run(c.answers), c.orders);
-        EXPECT_EQ(language.ErrorMessage, c.errors);
-        language.Restart();
-        EXPECT_EQ(language.Run(c.answers), c.orders);
+        for (int run = 0; run < 2; ++run) {
+            EXPECT_EQ(language.Run(c.answers), c.orders);
+            EXPECT_EQ(language.ErrorMessage, c.errors);
+            language.Restart();
+        }
     }
 }
 

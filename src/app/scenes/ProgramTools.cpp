@@ -12,5 +12,7 @@ void AddProgramTools(ui::Builder canvas, const PlayScreen& screen) {
 
     const Ref<SceneObject> photoButton = BuildPhotoButton(screen.mainPanel, BuildCameraWindow(canvas, screen.mainPanel))
                                              .Anchor(ui::kBottomRight, {kMargin, kMargin + kLipDepth});
+    // It lies where the editor's run button was, and a second tap must not open the camera over the run.
+    transition.onRunPending.Add(*photoButton, [photoButton](bool isPending) { photoButton->SetActive(!isPending); });
     screen.commander->onOrderExecution.Add(*photoButton, [photoButton] { photoButton->SetActive(false); });
 }

@@ -1,5 +1,8 @@
 #include "capture/blocks/BlockEditorController.h"
 
+#include <map>
+#include <ranges>
+
 #include "capture/blocks/DragController.h"
 #include "capture/blocks/EditorBlockFactory.h"
 #include "capture/blocks/ErrorPopups.h"
@@ -38,33 +41,6 @@ struct Draft : Tracked {
 
 BlockKind FirstKindOf(const CodeTree& tree) {
     return tree.front().front()->Kind();
-}
-
-BlockKind FunctionNameOf(const CodeTree& tree) {
-    return tree.front().at(1)->Kind();
-}
-
-bool Calls(const CodeTree& caller, const CodeTree& function) {
-    return &caller != &function && std::ranges::any_of(caller, [&](const auto& row) {
-        return row.size() > 1 && row[0]->Kind() == BlockKind::CALL_FUNCTION &&
-               row[1]->Kind() == FunctionNameOf(function);
-    });
-}
-
-/// From the newest to the oldest, except that the compiler must meet a function before any that calls it.
-std::vector<const CodeTree*> FunctionsInCompileOrder(const std::vector<CodeTree>& trees) {
-    std::vector<const CodeTree*> waiting;
-    for (const CodeTree& tree : trees) {
-        if (FirstKindOf(tree) == BlockKind::DEFINE_FUNCTION && tree.front().size() > 1)
-            waiting.insert(waiting.begin(), &tree);
-    }
-    for (auto next = waiting.begin(); next != waiting.end(); ++next) {
-        const auto ready = std::find_if(next, waiting.end(), [&](const CodeTree* tree) {
-            return std::none_of(next, waiting.end(), [&](const CodeTree* other) { return Calls(*tree, *other); });
-        });
-        if (ready != waiting.end()) std::rotate(next, ready, ready + 1);
-    }
-    return waiting;
 }
 
 std::optional<BlockKind> KindOf(int id) {
@@ -150,36 +126,39 @@ std::optional<CodeTree> BlockEditorController::CompileCode() {
     for (const Ref<Block3D>& root : DragController::instance()->Roots) {
         if (root) trees.push_back(ConstructCodeTree(*root));
     }
-    CodeTree _mainCode = DefineFunctions(trees);
+    CodeTree mainCode = DefineFunctions(trees);
     std::erase_if(trees, [](const CodeTree& tree) { return FirstKindOf(tree) != BlockKind::BEGIN; });
     if (trees.size() != 1) return std::nullopt;
 
     auto [texts, ids] = ConvertToCode(trees.front());
     translator->Program = std::move(ids);
     canExecute = translator->Parse();
-    _mainCode.insert(_mainCode.end(), trees.front().begin(), trees.front().end());
+    mainCode.insert(mainCode.end(), trees.front().begin(), trees.front().end());
     if (canExecute) {
         _commandList->setMarkersAndCount(std::move(texts));
         Log::Info("Compiled successfully");
     }
     CompilationSuccess.Raise();
-    if (!canExecute) ReportErrors(_mainCode);
-    return _mainCode;
+    if (!canExecute) ReportErrors(mainCode);
+    return mainCode;
 }
 
 CodeTree BlockEditorController::DefineFunctions(const std::vector<CodeTree>& trees) {
     Translator& translator = *Translator::instance();
-    for (const char* name : {"A", "B", "C"}) {
-        if (translator.isFunctionDefined(name)) translator.removeFunction(name);
+    for (const std::string& name : translator.FunctionNames()) translator.removeFunction(name);
+
+    std::map<std::string, const CodeTree*> bodies;
+    for (const CodeTree& tree : trees | std::views::reverse) {
+        if (FirstKindOf(tree) != BlockKind::DEFINE_FUNCTION || tree.front().size() < 2) continue;
+        const std::string& name = tree.front()[1]->BlockSetupController->TranslatorName();
+        translator.addFunction(name, ConvertToCode(tree).second);
+        bodies[name] = &tree;
     }
+
+    // The rows must match the compiler's, by which errors are keyed.
     CodeTree defined;
-    for (const CodeTree* tree : FunctionsInCompileOrder(trees)) {
-        const std::string& name = tree->front()[1]->BlockSetupController->TranslatorName();
-        // The rows must match the compiler's, which takes neither a second body nor another name.
-        if (translator.isFunctionDefined(name)) continue;
-        translator.addFunction(name, ConvertToCode(*tree).second);
-        if (!translator.isFunctionDefined(name)) continue;
-        defined.insert(defined.end(), tree->begin(), tree->end());
+    for (const std::string& name : translator.FunctionNames()) {
+        std::ranges::copy(*bodies.at(name), std::back_inserter(defined));
         Log::Info("Function " + name + " added.");
     }
     return defined;

@@ -21,18 +21,21 @@ Rect Between(const Rect& from, const Rect& to, float blend) {
 }  // namespace
 
 void TransitionController::EnterBlueprintMode() {
-    StopAllRoutines();
-    StartRoutine(EnterBlueprint());
+    Begin(EnterBlueprint());
 }
 
 void TransitionController::ExitBlueprintMode() {
-    StopAllRoutines();
-    StartRoutine(ExitBlueprint());
+    Begin(ExitBlueprint());
 }
 
 void TransitionController::ExitBlueprintModeAndRun() {
+    Begin(ExitAndRun());
+}
+
+void TransitionController::Begin(Routine transition) {
     StopAllRoutines();
-    StartRoutine(ExitAndRun());
+    onRunPending.Raise(false);
+    StartRoutine(std::move(transition));
 }
 
 Routine TransitionController::EnterBlueprint() {
@@ -52,8 +55,10 @@ Routine TransitionController::ExitBlueprint() {
 }
 
 Routine TransitionController::ExitAndRun() {
+    onRunPending.Raise(true);
     co_yield ExitBlueprint();
     co_yield RealSeconds(kPauseBeforeRun);
+    onRunPending.Raise(false);
     BlockEditorController::instance()->ExecuteProgram();
 }
 

@@ -22,8 +22,11 @@ public:
     Ref<SceneObject> FrameTarget, FullscreenTarget, MiniatureTarget;
     float animationTime = 0.4f;
     Curve curve;
+    /// True from the press of the run button, and false when the run is about to start or has been called off.
+    Event<bool> onRunPending;
 
 private:
+    void Begin(Routine transition);
     Routine EnterBlueprint();
     Routine ExitBlueprint();
     Routine ExitAndRun();

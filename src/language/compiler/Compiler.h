@@ -13,8 +13,8 @@ bool IsFunctionName(std::string_view name);
 class Compiler {
 public:
     /// Only the functions that are stored can be called.
-    Compiler(const MessageTokens& texts, std::set<std::string> stored)
-        : messageTokens(texts), storedFunctions(std::move(stored)) {}
+    Compiler(const MessageTokens& texts, const std::vector<std::string>& stored)
+        : messageTokens(texts), storedFunctions(stored.begin(), stored.end()) {}
 
     /// Nothing when there are errors.
     std::optional<CompiledProgram> Compile(const BlocksGrammar::SyntaxNode& root);

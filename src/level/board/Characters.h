@@ -48,7 +48,6 @@ public:
     void doInteractions(const Board::Hits& hits) override;
     /// Gets off the beaver that he is on, and onto `mount` if there is one.
     void Ride(Ref<Beaver> mount);
-    bool onBeaver() const { return bool(beaver); }
     bool IsDrawing() const;
 
     /// These two keep the inventory, and leave the rest to the object.
@@ -57,6 +56,7 @@ public:
 
     /// In the order picked.
     std::vector<Ref<SceneObject>> inventory;
+    /// The one that he stands on, if any.
     Ref<Beaver> beaver;
 
 private:

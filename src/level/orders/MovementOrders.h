@@ -39,8 +39,6 @@ private:
 /// A move forward that also reaches hills and trampolines.
 class Jump : public Move {
 public:
-    static constexpr float hillOffset = Board::kHillOffset;
-
     Jump() : Move(Board::Gait::Leap) {}
 
     bool CheckType(std::optional<Orders> offered) override { return offered == Orders::JUMP; }

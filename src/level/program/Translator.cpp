@@ -58,6 +58,33 @@ void Translator::RestartProgram() {
     programRestarted = true;
 }
 
+void Translator::addFunction(const std::string& name, MarkerProgram rows) {
+    if (commandList.addFunction(name, std::move(rows))) PutCalleesFirst();
+}
+
+void Translator::PutCalleesFirst() {
+    std::vector<std::string> waiting = FunctionNames();
+    const auto isReady = [&](const std::string& caller) {
+        return std::ranges::none_of(waiting, [&](const std::string& callee) { return Calls(caller, callee); });
+    };
+    while (!waiting.empty()) {
+        auto next = std::ranges::find_if(waiting, isReady);
+        // No order suits functions that call each other, and the compiler will say so.
+        if (next == waiting.end()) next = waiting.begin();
+        MarkerProgram rows = getFunction(*next);
+        commandList.removeFunction(*next);
+        commandList.addFunction(*next, std::move(rows));
+        waiting.erase(next);
+    }
+}
+
+bool Translator::Calls(const std::string& caller, const std::string& callee) const {
+    const auto namesCallee = [&](int id) { return blocksManager->isBlockTypeOf(id, "FUNCTION_" + callee); };
+    return caller != callee && std::ranges::any_of(getFunction(caller), [&](const MarkerRow& row) {
+               return std::ranges::any_of(row, namesCallee);
+           });
+}
+
 std::string Translator::getMessageError() const {
     std::string text;
     for (const auto& error : getMessageErrors()) text += error.text;

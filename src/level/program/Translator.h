@@ -18,10 +18,12 @@ public:
     /// Rewinds the compiled program, which then runs by itself when the next load has finished.
     void RestartProgram();
 
-    void addFunction(const std::string& name, MarkerProgram rows) { commandList.addFunction(name, std::move(rows)); }
+    /// Stores it in place of an earlier one, and ahead of the functions that call it, as the compiler needs.
+    void addFunction(const std::string& name, MarkerProgram rows);
     void removeFunction(const std::string& name) { commandList.removeFunction(name); }
     bool isFunctionDefined(const std::string& name) const { return commandList.isFunctionDefined(name); }
     const MarkerProgram& getFunction(const std::string& name) const { return commandList.getFunction(name); }
+    std::vector<std::string> FunctionNames() const { return commandList.FunctionNames(); }
 
     int getNumberOfLine() const { return commandList.NumberOfLine(); }
     std::string getMessageError() const;
@@ -40,6 +42,8 @@ private:
     void Replay();
     void Reset();
     std::string DescribeCode() const;
+    void PutCalleesFirst();
+    bool Calls(const std::string& caller, const std::string& callee) const;
 
     BlocksGrammarTranslator::CommandList commandList;
     bool programRestarted = false;

@@ -106,7 +106,7 @@ void WinConditions::LoseForPosition() {
     const int module = Utils::ParseSceneName(Scenes::Active().name).value_or(LevelId()).module;
     if (edition == PENTO && module == 2) return Lose(Localization::Translate(Reasons::NeedGoToDestinationTiles));
     if (edition == CASKO && module == 7) return Lose(Localization::Translate(Reasons::NeedGoToTheEndOfTheRoadCASKO));
-    if (edition == TWISTEL) return;
+    if (edition == TWISTEL) return Lose(Localization::Translate(Reasons::NeedGoToTheGate));
     Log::Warning("Unsupported lose condition!");
     Lose("");
 }

@@ -20,10 +20,6 @@ void MainMenuButtons::LoadMainMenu() {
     BackgroundAudio::instance()->DisableAmbience();
 }
 
-void MainMenuButtons::ExitGame() {
-    ApplicationUtils::Quit();
-}
-
 void MainMenuButtons::PauseProgram() {
     Commander::Find()->isPaused = true;
 }

@@ -8,7 +8,6 @@ public:
     /// Leaves a level for the world map.
     void Exit();
     void LoadMainMenu();
-    void ExitGame();
     void PauseProgram();
     void ResumeProgram();
     void showIntro();

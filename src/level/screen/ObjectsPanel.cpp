@@ -5,7 +5,7 @@
 #include "engine/draw/Renderers.h"
 #include "level/board/Characters.h"
 #include "level/board/RaycastInteraction.h"
-#include "shell/views/NumberView.h"
+#include "shell/views/VorrinNumber.h"
 
 namespace {
 
@@ -156,7 +156,7 @@ void ObjectsPanel::RefreshInventoryPanel() {
 
 void ObjectsPanel::AddInventoryItem(const SceneObject& sample, int count) {
     const ui::Builder item = inventoryItemPrototype.Instantiate(*inventoryPanel);
-    item.Object().FindInChildren<NumberView>()->setText(std::to_string(count));
+    item["Count"].Get<VorrinNumber>().Text = std::to_string(count);
 
     ui::Builder picture = item["ObjectImage"];
     if (const auto* own = sample.TryGet<SpriteRenderer>()) picture.Get<ui::Image>().sprite = own->sprite;
@@ -171,7 +171,9 @@ Template InventoryItemPrototype() {
     return {"InventoryItem", [](SceneObject& object) {
                 ui::Builder item = ui::Builder(object).Size(88).Background(ui::theme::kCream, 24, 6);
                 item.Image("ObjectImage").Fill(8);
-                BuildNumberView(item, "Count", 38).Anchor(ui::kBottomRight, {0, -8});
+                auto& count = BuildVorrinNumber(item, "Count").Anchor(ui::kBottomRight, {0, -8}).Get<VorrinNumber>();
+                count.FontSize = 38;
+                count.AdjustToText = true;
             }};
 }
 

@@ -69,5 +69,5 @@ private:
 
 /// Adds the cloud. The inventory's items go into the column `inventory`, if there is one.
 ui::Builder BuildObjectsPanel(ui::Builder parent, Ref<SceneObject> inventory);
-/// A round badge with the picture "ObjectImage" and a `NumberView`.
+/// A round badge with the picture "ObjectImage" and the `VorrinNumber` "Count".
 Template InventoryItemPrototype();

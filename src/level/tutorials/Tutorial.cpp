@@ -48,8 +48,8 @@ void Tutorial::ShowVideoTutorialOnce() {
 }
 
 void Tutorial::ShowTutorial(bool checkPlayerPrefs) {
-    for (SceneObject* panel : object.Children()) {
-        if (!checkPlayerPrefs || IsWanted(panel->name)) return ShowPanel(*panel);
+    for (int index = 0; index < object.ChildCount(); ++index) {
+        if (!checkPlayerPrefs || IsWanted(object.Child(index)->name)) return ShowTutorialByNumber(index);
     }
 }
 

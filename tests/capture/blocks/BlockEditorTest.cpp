@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "capture/blocks/BlockEditorController.h"
 #include "capture/blocks/DragController.h"
 #include "capture/blocks/ErrorPopups.h"
 #include "engine/draw/Screen.h"
+#include "language/catalogue/BlocksManager.h"
 #include "language/catalogue/ProgramFromNames.h"
+#include "level/blocks/BlockLocalize.h"
+#include "level/orders/Commander.h"
 #include "level/program/Translator.h"
 #include "playing/BlockTable.h"
 #include "playing/RunningGame.h"
@@ -111,6 +116,19 @@ TEST_P(BlockEditor, FunctionsLoopsAndVariablesRunAndTheirErrorsSitOnTheirRows) {
     EXPECT_TRUE(FlaggedBlocks(table).empty());
     table.Run();
     EXPECT_GE(StarsOfTheRun(*game), 1);
+}
+
+TEST_P(BlockEditor, TheRunThatIsAboutToStartKeepsTheCameraAwayAndCanBeCalledOff) {
+    table.Build({"BEGIN", "STEP 2", "END"});
+    game->Tap("BlueprintWindow/Buttons/RunButton");
+    game->WaitFor("ButtonBlueprint");
+    EXPECT_FALSE(game->IsShown("ButtonPhoto"));
+
+    const BlockTable reopened(*game);
+    game->Tap("BlueprintWindow/Buttons/BackButton");
+    game->Run(2);
+    EXPECT_FALSE(Commander::Find()->isRunning);
+    EXPECT_TRUE(game->IsShown("ButtonPhoto"));
 }
 
 TEST_P(BlockEditor, OnlyOneStartStackCanRun) {
@@ -224,18 +242,28 @@ TEST(BlockEditorLook, ThePaletteHoldsTheEditionsBlocksAndFitsInEveryLanguage) {
         size_t tabs;
     } cases[] = {{{"pento", {1920, 1080}, "English"}, 7},
                  {{"pento", {1024, 768}, "Arabic (U.A.E.)"}, 7},
-                 {{"pento", {1024, 768}, "Polish"}, 7}};
+                 {{"casko", {1024, 768}, "Polish"}, 7},
+                 {{"twistel", {1024, 768}, "English"}, 4}};
     for (const auto& [options, tabs] : cases) {
         RunningGame game(options);
         BlockTable table(*InFirstLevel(game));
-        game->Screenshot("block-editor-" + options.language);
+        const std::string picture = "block-editor-" + options.edition + "-" + options.language;
+        game->Screenshot(picture);
         table.Build({"BEGIN", "REPEAT 2", "STEP 1", "END_IF_REPEAT"}, {-1.5f, 0.5f});
         const auto toggles = game->Find("Tabs").FindAllInChildren<ui::Toggle>();
         EXPECT_EQ(toggles.size(), tabs);
+        std::set<BlockKind> offered, printed;
         for (const ui::Toggle* tab : toggles) {
             game->Tap(tab->object);
-            game->Screenshot("block-editor-" + options.language + "-" + tab->object.name);
+            for (const DragIntoScreen* item : Scenes::FindAll<DragIntoScreen>())
+                offered.insert(item->blockLocalize->block);
+            game->Screenshot(picture + "-" + tab->object.name);
             EXPECT_EQ(game->LayoutFaults(), Rows());
         }
+        for (const BlocksDictionary& set : Translator::instance()->blocksManager->blocksDictionaries) {
+            for (const auto& tile : set.blocks) printed.insert(tile.block);
+        }
+        printed.erase(BlockKind::NONE);
+        EXPECT_EQ(offered, printed) << picture;
     }
 }

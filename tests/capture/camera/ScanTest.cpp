@@ -172,6 +172,23 @@ TEST(Scan, AFunctionIsCapturedCalledAndRemoved) {
     EXPECT_FALSE(game->IsShown("FunctionButtons"));
 }
 
+TEST(Scan, AFunctionThatAnotherCallsCanBeScannedAgain) {
+    const Paper::Tiles& tiles = PentoTiles();
+    CameraGame game;
+    const auto capture = [&](const std::string& name, const std::string& body) {
+        game.Show(tiles.Photograph({"DEFINE_FUNCTION " + name, body, "END_FUNCTION"}));
+        game.Press({"ButtonPhoto", "StopVideoButton", "AcceptFunctionButton", "CancelButton"});
+    };
+    game.Enter();
+    capture("FUNCTION_A", "TURN_LEFT");
+    capture("FUNCTION_B", "CALL_FUNCTION FUNCTION_A");
+    capture("FUNCTION_C", "STEP 2");
+    capture("FUNCTION_A", "CALL_FUNCTION FUNCTION_C");
+    game.Show(tiles.Photograph({"BEGIN", "CALL_FUNCTION FUNCTION_B", "END"}));
+    game.Press({"ButtonPhoto", "StopVideoButton", "ExecuteButton"});
+    ExpectWin(game);
+}
+
 TEST(Scan, AnotherEditionsTilesRaiseTheWindowAndClutterDoesNot) {
     const Webcam::Image foreign = Paper::Tiles("casko").Photograph(kFirstProgram);
     Random random(5);

@@ -73,7 +73,7 @@ TEST(Judge, ExplainsAMissedPositionByEditionAndModule) {
         {"pento", "m02level01", Outcome::Lost, "Vorrin has to stop at the flag."},
         {"casko", "m07level01", Outcome::Lost, "Vorrin has to stop at the end of the road."},
         {"casko", "m02level01", Outcome::Lost, ""},
-        {"twistel", "m01level01", Outcome::Undecided, ""},
+        {"twistel", "m01level01", Outcome::Lost, "Vorrin has to get to the gate."},
     };
     for (const auto& [edition, level, kind, message] : runs) {
         BoardGame game(edition);

@@ -2,10 +2,12 @@
 #include "engine/Time.h"
 #include "engine/animation/Animator.h"
 #include "level/board/Characters.h"
+#include "level/board/Mechanisms.h"
 #include "level/orders/Commander.h"
 #include "level/orders/OrderController.h"
 #include "level/program/Translator.h"
 #include "shell/accounts/ResultsManager.h"
+#include "support/LogWatch.h"
 
 namespace {
 
@@ -145,6 +147,14 @@ TEST(Runs, ALostOneIsNeitherJudgedNorStored) {
         EXPECT_FALSE(game->IsShown("WinWindow")) << board;
         EXPECT_EQ(ResultsManager::instance()->GetStarCountForLevel("m01level02"), 0);
     }
+}
+
+TEST(Runs, GoOnOverATeleportThatLeadsNowhere) {
+    BoardGame game;
+    game.Open(">txt");
+    for (Teleport* teleport : Scenes::FindAll<Teleport>()) teleport->teleportDestination = nullptr;
+    EXPECT_EQ(game.Play("STEP 2").kind, Outcome::Won);
+    EXPECT_TRUE(WasLogged("Teleport destination reference is null!"));
 }
 
 TEST(Runs, ABeaverIsSunkJustWhileItIsRidden) {

@@ -12,7 +12,6 @@ constexpr float kScanVisPanelOffset = 100;
 
 void FunctionController::AddFunction(const std::string& name) {
     Translator& translator = *Translator::instance();
-    translator.removeFunction(name);
     translator.addFunction(name, translator.Program.value());
     RefreshPanel();
 }

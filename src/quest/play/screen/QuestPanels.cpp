@@ -4,7 +4,7 @@
 #include "base/Text.h"
 #include "level/screen/ObjectsPanel.h"
 #include "quest/play/scene/QuestEnvironment.h"
-#include "shell/views/NumberView.h"
+#include "shell/views/VorrinNumber.h"
 
 using namespace QuestModel;
 using namespace ui::theme;
@@ -69,7 +69,7 @@ void QuestInventoryPanel::Refresh() {
         thumbnail["ObjectImage"].Get<ui::Image>().sprite =
             quest->GetQuestEnvironment().GetSpriteForQuestMapElement(kind);
         const size_t count = backpack.FindObjectsOfClass(kind.objectClass, kind.objectSlot).size();
-        thumbnail["Count"].Get<NumberView>().setText(std::to_string(count));
+        thumbnail["Count"].Get<VorrinNumber>().Text = std::to_string(count);
     }
     object.SetActive(backpack.HasAnyItem());
 }
