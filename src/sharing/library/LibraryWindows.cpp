@@ -6,6 +6,7 @@
 #include "quest/model/QuestMapObjects.h"
 #include "quest/play/scene/QuestEnvironmentRepository.h"
 #include "sharing/portal/cloud/VexoCloudService.h"
+#include "shell/LoadingSceneManager.h"
 #include "shell/ServiceContainer.h"
 #include "shell/dialogs/Dialogs.h"
 #include "terms/Vexo.h"
@@ -16,6 +17,7 @@ namespace {
 
 namespace SaveTerms = ScriptTerms::Vexo_MainMenuScene_SaveQuestWindow;
 
+constexpr int kLongestName = 40;
 constexpr std::u32string_view kNameSigns = U" -_=+,.?!@#$%^&*()[]{}<>";
 
 const auto& GetQuestEnvironments() {
@@ -35,12 +37,16 @@ XMLFileQuestRepository& GetQuestRepository() {
 Routine QuestChangingWindow::SyncIfDue() {
     if (!GetVexoCloudService().IsRepositorySyncRequired()) co_return;
     isSyncing = true;
-    co_yield SyncCoroutine({});
-    isSyncing = false;
+    // Closing the window would end this routine half-way.
+    LockScreen();
+    co_yield SyncCoroutine([this] { isSyncing = false; });
+    UnlockScreen();
 }
 
 void QuestSaveWindow::Show(QuestPtr questToSave) {
     quest = std::move(questToSave);
+    // A longer name may have come from the portal; cut short, it would be another quest's.
+    questNameInputField->characterLimit = std::max(kLongestName, Text::Length(quest->GetName()));
     questNameInputField->SetText(quest->GetName());
     OnQuestNameInputFieldChanged(quest->GetName());
     questThumbnail->SetQuest(quest);
@@ -153,6 +159,9 @@ void QuestPreviewWindow::CloneSelectedQuest() {
 
 void QuestLoadScreen::Show() {
     GetQuestRepository().LoadEntities();
+    if (ServiceContainer::instance()->GetVexoCloudService().ForgetUserIfLibraryIsLost()) {
+        return LoadingSceneManager::instance()->LoadMainMenu(0);
+    }
     SyncQuestThumbnailsWithRepo();
     GetQuestRepository().onChange.Remove(*this);
     GetQuestRepository().onChange.Add(this, &QuestLoadScreen::SyncQuestThumbnailsWithRepo);

@@ -16,7 +16,7 @@ public:
     int borderSize = 0;
     int marginSize = 0;
     /// How many of the picture's pixels go to a pixel of the screen, along each side.
-    float superSamplingLevel = 1;
+    float superSamplingLevel = 2;
     bool refreshOnQuestChange = false;
 
     Ref<ui::Label> questNameLabel, questEnvironmentNameLabel, questLastUpdatedDateLabel;

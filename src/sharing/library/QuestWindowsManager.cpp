@@ -49,7 +49,6 @@ namespace Library = ScriptTerms::Vexo_MainMenuScene_QuestLoadScreen;
 namespace Saving = ScriptTerms::Vexo_MainMenuScene_SaveQuestWindow;
 
 constexpr float kWideWindow = 1500;
-constexpr int kLongestName = 40;
 
 /// The popup of a portal screen, which shows and hides with that screen.
 ui::Builder AddWindowOf(ui::Builder screen) {
@@ -86,7 +85,6 @@ void FurnishSaveWindow(ui::Builder& screen) {
         screen, "ReplaceConfirmation", Saving::ReplaceConfirmInfo, Saving::ReplaceConfirmHint, "icons/save");
 
     ui::InputField& name = *window.questNameInputField;
-    name.characterLimit = kLongestName;
     name.accepts = QuestSaveWindow::ValidateQuestNameChar;
     name.onValueChanged.Add(&window, &QuestSaveWindow::OnQuestNameInputFieldChanged);
     name.onSubmit.Add(window.saveButton.Get(), &ui::Button::Click);
@@ -176,7 +174,7 @@ void FurnishLoadScreen(ui::Builder& panel) {
         header.Spacer();
         ui::Builder filters = header.Row("Filters").Spacing(28).FollowsText();
         screen.questInventoryFilter =
-            filters.Toggle("InventoryFilter", Library::WithBackpack).FontSize(28).MaxWidth(280);
+            filters.Toggle("InventoryFilter", Library::WithBackpack).FontSize(28).MaxWidth(300);
         screen.questRequirementsFilter =
             filters.Toggle("RequirementsFilter", Library::WithRequirements).FontSize(28).MaxWidth(280);
         screen.questSortOption = header
@@ -290,14 +288,16 @@ QuestWindowsManager& AddQuestLibrary(ui::Builder canvas) {
     library.questPreviewWindow = preview;
     preview.questSaveWindow = manager.questSaveWindow;
 
-    for (QuestRelatedEvent* play : {&preview.onPlaySelectedQuestRequest, &scanner.onPlayDecodedQuestRequest}) {
+    scanner.onPlayDecodedQuestRequest.Add(manager, [&](QuestPtr quest) { manager.onPlayQuestRequest.Raise(quest); });
+    scanner.onEditDecodedQuestRequest.Add(manager, [&](QuestPtr quest) { manager.onEditQuestRequest.Raise(quest); });
+    scanner.onSaveDecodedQuestRequest.Add(&manager, &QuestWindowsManager::ShowQuestSaveAsWindow);
+    for (QuestRelatedEvent* play : {&preview.onPlaySelectedQuestRequest, &manager.onPlayQuestRequest}) {
         play->Add(&manager, &QuestWindowsManager::LoadQuestScene);
     }
     for (QuestRelatedEvent* edit :
-         {&preview.onEditSelectedQuestRequest, &scanner.onEditDecodedQuestRequest, &wizard.onCreateQuestRequest}) {
+         {&preview.onEditSelectedQuestRequest, &manager.onEditQuestRequest, &wizard.onCreateQuestRequest}) {
         edit->Add(&manager, &QuestWindowsManager::LoadQuestEditorScene);
     }
     preview.onShowSelectedQuestQRCodeRequest.Add(&manager, &QuestWindowsManager::ShowQuestQRCode);
-    scanner.onSaveDecodedQuestRequest.Add(&manager, &QuestWindowsManager::ShowQuestSaveAsWindow);
     return manager;
 }

@@ -28,6 +28,9 @@ public:
     Ref<QuestQRCodeScanner> questQRCodeScanner;
     Ref<QuestLoadScreen> questLoadScreen;
     Ref<QuestWizardWindow> questWizardWindow;
+
+    /// What the player wants done with a quest that was scanned.
+    Event<QuestModel::QuestPtr> onPlayQuestRequest, onEditQuestRequest;
 };
 
 /// Adds the manager with "SaveQuestWindow" and "QuestQRPreviewWindow".

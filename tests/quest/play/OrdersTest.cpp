@@ -93,46 +93,113 @@ TEST(QuestOrders, TheSecondUseOrderKnowsOnlyLighthouses) {
     EXPECT_FALSE(game.Played().GetQuestMap().FindOneAtPosition<QuestMapActivator>({0, 1})->IsActivated());
 }
 
-/// Gives the hero a random order that he can carry out, or one to a beaver.
-void GiveRandomOrder(Random& random) {
-    using enum Orders;
-    constexpr Orders kOrders[] = {FORWARD, FORWARD, FORWARD, BACKWARD, JUMP,      JUMP,      PICK,
-                                  PICK,    LEAVE,   LEAVE,   USE,      TURN_LEFT, TURN_RIGHT};
-    constexpr Orders kSides[] = {FRONT, BACK, LEFT, RIGHT, HERE};
+struct Command {
+    const char* row;
+    Orders order;
+    Orders side = Orders::HERE;
+};
+
+// Those listed twice are drawn more often.
+const Command kCommands[] = {
+    {"STEP 1", Orders::FORWARD},
+    {"STEP 1", Orders::FORWARD},
+    {"STEP MINUS 1", Orders::BACKWARD},
+    {"JUMP", Orders::JUMP},
+    {"JUMP", Orders::JUMP},
+    {"TURN_LEFT", Orders::TURN_LEFT},
+    {"TURN_RIGHT", Orders::TURN_RIGHT},
+    {"PICK_UP", Orders::PICK},
+    {"PICK_UP", Orders::PICK},
+    {"ACTIVATE", Orders::USE},
+    {"PLACE HERE", Orders::LEAVE},
+    {"PLACE IN_FRONT", Orders::LEAVE, Orders::FRONT},
+    {"PLACE BEHIND", Orders::LEAVE, Orders::BACK},
+    {"PLACE ON_THE_LEFT", Orders::LEAVE, Orders::LEFT},
+    {"PLACE ON_THE_RIGHT", Orders::LEAVE, Orders::RIGHT},
+};
+
+const std::map<std::string, std::string> kSwitches = {{"Vorrin", "SWITCH_TO_VORRIN"},
+                                                      {"Beaver1", "SWITCH_TO_RED_BEAVER"},
+                                                      {"Beaver2", "SWITCH_TO_YELLOW_BEAVER"},
+                                                      {"Beaver3", "SWITCH_TO_BLUE_BEAVER"}};
+
+/// Gives the hero or a beaver a random order that it can carry out, and returns the rows that would do the same.
+std::string GiveRandomOrder(Random& random) {
     const auto characters = Scenes::FindAll<OrderController>();
     while (true) {
         SceneObject& character = random.Chance(0.7f) ? *Scenes::FindWithTag("Vorrin") : random.Pick(characters)->object;
-        const Orders order = random.Pick(kOrders), side = random.Pick(kSides);
+        const Command& command = random.Pick(kCommands);
         for (OrderComponent* component : character.GetAll<OrderComponent>()) {
-            if (component->CheckType(order) && component->CanExecute(side)) return component->Execute(side);
+            if (!component->CheckType(command.order) || !component->CanExecute(command.side)) continue;
+            component->Execute(command.side);
+            return kSwitches.at(character.name) + "; " + command.row + "; ";
         }
     }
 }
 
-// A random program would end at its first refusal, so each order is drawn from those that are allowed.
-TEST(QuestOrders, KeepModelAndSceneInStepOnRandomQuests) {
+/// Takes the orders of the open quest one at a time.
+class OrderWatch : public Tracked {
+public:
+    explicit OrderWatch(QuestPlayer& game) : game(game) {
+        Commander::Find()->SetEnabled(false);
+        Commander::Find()->onOrderExecution.Add(*this, [this] { isDone = true; });
+    }
+
+    /// False when a mechanism has lost the run, or carries the hero round and round.
+    bool AwaitOrder() {
+        const OrderController& hero = game->Find("Vorrin").Get<OrderController>();
+        for (int frame = 0; frame < 120 && (!isDone || hero.isInteracting); ++frame) game->Step();
+        return std::exchange(isDone, false) && !hero.isInteracting;
+    }
+
+    /// Lets the commander start the program's next order.
+    void Release() {
+        Commander::Find()->SetEnabled(true);
+        game->Step();
+        Commander::Find()->SetEnabled(false);
+    }
+
+private:
+    QuestPlayer& game;
+    bool isDone = false;
+};
+
+// A program drawn blindly would end at its first refusal. So each is found by a random walk, and then compiled and run.
+TEST(QuestOrders, KeepModelAndSceneInStepInRandomProgramsOnRandomQuests) {
     QuestPlayer game;
     game->frameSeconds = 0.26f;
     Random random(10);
     for (int round = 0; round < 40;) {
         const QuestPtr quest = MakeRandomQuest(random);
         if (quest->GetQuestMap().FindObjectsOfClass(ElementClass::Character, CharacterSlot::Main).empty()) continue;
-        SCOPED_TRACE(++round);
+        ++round;
         const std::string stored = Describe(*quest);
-        game.Open(quest);
-        Commander::Find()->SetEnabled(false);
-        const OrderController& hero = game->Find("Vorrin").Get<OrderController>();
-        const Tracked listener;
-        bool isDone = false;
-        Commander::Find()->onOrderExecution.Add(listener, [&] { isDone = true; });
+        SCOPED_TRACE(stored);
 
-        for (int order = 0; order < 30; ++order) {
-            isDone = false;
-            GiveRandomOrder(random);
-            for (int frame = 0; frame < 120 && (!isDone || hero.isInteracting); ++frame) game->Step();
-            // A mechanism has lost the run, or carries him round and round.
-            if (!isDone || hero.isInteracting) break;
-            ASSERT_EQ(game.Disagreement(), "") << "after order " << order << " on\n" << stored;
+        game.Open(quest);
+        std::string program;
+        std::vector<std::string> boards;
+        for (OrderWatch walk(game); boards.size() < 30;) {
+            const std::string rows = GiveRandomOrder(random);
+            if (!walk.AwaitOrder()) break;
+            program += rows;
+            boards.push_back(game.Whereabouts());
+        }
+        SCOPED_TRACE(program);
+        if (boards.empty()) continue;
+
+        game.Open(quest);
+        OrderWatch run(game);
+        LevelRun::Start(LevelRun::Split("BEGIN;" + program + "END"));
+        ASSERT_TRUE(run.AwaitOrder());
+        for (const std::string& board : boards) {
+            // The switch to the character, and then its order.
+            for (int row = 0; row < 2; ++row) {
+                run.Release();
+                ASSERT_TRUE(run.AwaitOrder());
+                ASSERT_EQ(game.Disagreement(), "");
+            }
+            ASSERT_EQ(game.Whereabouts(), board);
         }
         ASSERT_EQ(Describe(*quest), stored);
     }

@@ -96,6 +96,15 @@ Vector2Int QuestPlayer::HeroCell() const {
         ->GetPosition();
 }
 
+std::string QuestPlayer::Whereabouts() const {
+    std::string text;
+    for (const ObjectPtr& object : Played().GetQuestMap().GetAllObjects()) {
+        const Vector2Int cell = object->GetPosition();
+        text += Text::Format("{0} {1} {2}\n", GetClassName(object->GetClass()), cell.x, cell.y);
+    }
+    return text;
+}
+
 std::string QuestPlayer::Disagreement() const {
     for (const auto* tile : Builder().object.FindAllInChildren<GenericQuestMapObjectTile>(Search::All)) {
         const QuestMapObject& model = *tile->GetQuestMapObject();

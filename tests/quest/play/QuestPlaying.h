@@ -30,6 +30,8 @@ public:
     QuestModel::Quest& Played() const;
     QuestModel::QuestSceneBuilder& Builder() const;
     Vector2Int HeroCell() const;
+    /// Every object of the played map with its cell, as text that can be compared.
+    std::string Whereabouts() const;
     /// Where the scene and the model differ; empty when they agree.
     std::string Disagreement() const;
 };

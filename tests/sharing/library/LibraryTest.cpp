@@ -12,6 +12,7 @@
 #include "sharing/library/QuestWindowsManager.h"
 #include "shell/LoadingSceneManager.h"
 #include "support/LogWatch.h"
+#include "terms/Vexo.h"
 #include "webcam/Shot.h"
 
 using namespace QuestModel;
@@ -159,12 +160,32 @@ TEST_F(Library, ACloneIsSavedUnderACheckedNameAndWhatItReplacesIsListedAfresh) {
     game->Tap("SaveButton");
     game->Tap("ReplaceConfirmation/MiddlePanel/YesButton");
     EXPECT_TRUE(game->IsShown("Window/Saved"));
+    EXPECT_FALSE(game->Find("QuestName").Get<ui::InputField>().interactable);
     game->Tap("SaveQuestWindow/Window/CloseButton");
 
     EXPECT_EQ(Listed(*game), (Names{"pLAIN", "Rich+"}));
     game->Tap("Pages/PrevButton");
     game->Tap("Actions/PlayButton");
     EXPECT_TRUE(LoadingSceneManager::currentQuest->GetInventory().HasAnyItem());
+}
+
+TEST_F(Library, ALongNameFromElsewhereIsNotCutShortBySavingAgain) {
+    Stock({std::string(60, 'a')});
+    Scenes::Find<QuestWindowsManager>()->ShowQuestSaveAsWindow(GetQuestRepository().GetAll().at(0));
+    game->Tap("SaveButton");
+    EXPECT_EQ(GetQuestRepository().Count(), 1);
+}
+
+TEST_F(Library, AScannedQuestCanBePlayedOrEdited) {
+    for (const auto& [button, scene] : {std::pair("PlayButton", "QuestScene"), {"EditButton", "QuestEditor"}}) {
+        Scan(QuestDTO(*MakeFullQuest()).GetQuestData());
+        game->Tap(std::string("QuestPreviewLayer/Actions/") + button);
+        game->WaitForScene(scene);
+        EXPECT_EQ(LoadingSceneManager::currentQuest->GetQuestMap().GetCols(), QuestMap::MAX_COLS);
+        LoadingSceneManager::instance()->LoadMainMenu(0);
+        game.FinishLoading();
+        game->WaitFor("MainMenuScreen");
+    }
 }
 
 TEST_F(Library, AQuestOfTheWizardOrAFullOneComesBackFromItsPoster) {
@@ -276,6 +297,28 @@ TEST(LibraryAndPortal, SavingAndDeletingReachThePortalButALostLibraryDoesNot) {
     game.Restart([&] { Files::Write(game.PathOf("quests.xml"), "<damaged"); });
     game->WaitFor("LoginScreen");
     EXPECT_EQ(game.portal.Quests().size(), 1u);
+
+    // The same when it is lost while the game runs.
+    game.LogIn();
+    Files::Remove(game.PathOf("quests.xml"));
+    game->Tap("LoadQuestButton");
+    game->WaitFor("LoginScreen", 5);
+}
+
+TEST(LibraryAndPortal, TheSaveWindowStaysUntilItsSynchronisationHasEnded) {
+    PortalGame game;
+    game.LogIn();
+    game.network->isReachable = false;
+    for (const char* name : {"First", "Second"}) {
+        game.now = game.now.AddSeconds(60);
+        Scenes::Find<QuestWindowsManager>()->ShowQuestSaveAsWindow(MakeFullQuest());
+        TypeName(*game, name);
+        game->Tap("SaveButton");
+        game->TapAt(game->PointOf(game->Find("SaveQuestWindow/Window/CloseButton")));
+        game.Answer(ScriptTerms::Vexo_MainMenuScene_SyncScreen_MsgBox::NoInternetConnectionTitle);
+        game->Tap("SaveQuestWindow/Window/CloseButton");
+        EXPECT_TRUE(GetQuestRepository().ExistsByName(name));
+    }
 }
 
 TEST(LibraryLook, EveryWindowFitsInEveryLanguage) {
@@ -284,10 +327,13 @@ TEST(LibraryLook, EveryWindowFitsInEveryLanguage) {
     for (const auto& [language, size] : screens) {
         VexoGame game({.screenSize = size, .language = language});
         Stock({"Over the river+", "Źródło", "متاهة القندس+", "A quest with a name that goes on and on", "Third try"});
-        const auto look = [&](const char* button, const std::string& name) {
-            game->Tap(button);
+        const auto check = [&](const std::string& name) {
             game->Screenshot("library-" + name + "-" + language);
             EXPECT_EQ(game->LayoutFaults(), Names()) << name << " in " << language;
+        };
+        const auto look = [&](const char* button, const std::string& name) {
+            game->Tap(button);
+            check(name);
         };
         look("QuestWizardButton", "wizard");
         look("QuestWizardScreen/CloseButton", "menu");
@@ -295,6 +341,21 @@ TEST(LibraryLook, EveryWindowFitsInEveryLanguage) {
         look("Quest_Over the river+", "preview");
         look("QRCodeButton", "code");
         game->Tap("QuestQRPreviewWindow/CloseButton");
+        look("RemoveButton", "delete");
+        game->Tap("DeleteConfirmation/MiddlePanel/NoButton");
         look("CloneButton", "save");
+        TypeName(*game, "Third try");
+        look("SaveButton", "replace");
+        look("ReplaceConfirmation/MiddlePanel/YesButton", "saved");
+        for (const char* window : {"SaveQuestWindow", "QuestPreviewWindow"}) {
+            game->Tap(std::string(window) + "/Window/CloseButton");
+        }
+        game->Tap("QuestLoadScreen/Header/BackButton");
+        GetQuestRepository().Initialize({});
+        look("LoadQuestButton", "empty");
+        game->Tap("QuestLoadScreen/Header/BackButton");
+        look("QuestButtons/ScanQRButton", "no-camera");
+        Scenes::Find<QuestQRCodeScanner>()->OnQRCodeDecoded(QuestDTO(*MakeFullQuest()).GetQuestData());
+        check("scanned");
     }
 }

@@ -48,7 +48,7 @@ public:
     std::string nameTerm;
     Sprite thumbnail;
     const QuestEnvironment* masterEnvironment = nullptr;
-    /// The campaign's world that gives it its frame, backdrop and music.
+    /// The campaign's world that gives it its ground, frame and backdrop.
     Look look;
     Color screenBackgroundColor;
     Sprite screenFrameSprite;

@@ -54,10 +54,11 @@ RuleSpriteTile& AddWay(SceneObject& tile, const std::string& stem) {
 
 void Plain(SceneObject& tile, Settings settings) {
     AddGround(tile, settings.look, "ground");
-    // Most of the ground is bare.
-    auto& tufts = AddLayer(tile, "Tuft", {SortingLayer::Terrain, 1}).defaultSprites;
-    tufts = {settings.look.Picture("tuft-a"), settings.look.Picture("tuft-b")};
-    tufts.resize(9);
+    RuleSpriteTile& tufts = AddLayer(tile, "Tuft", {SortingLayer::Terrain, 1});
+    // Most of the ground is bare, and so is all that has a cross, a line or a road on it.
+    tufts.defaultSprites = {settings.look.Picture("tuft-a"), settings.look.Picture("tuft-b")};
+    tufts.defaultSprites.resize(9);
+    tufts.rules = {{.sprites = {Sprite()}, .HereExistsAlso = "Checkpoint"}};
 }
 
 void Path(SceneObject& tile, Settings settings) {

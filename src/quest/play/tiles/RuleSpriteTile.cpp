@@ -84,9 +84,8 @@ void RuleSpriteTile::Refresh() {
 }
 
 void RuleSpriteTile::UpdateTile(const std::vector<Sprite>& set, const std::vector<Sprite>& activatedSet) {
-    const Sprite plain = Choose(set, &RuleSpriteTile::RuleSpriteTileIndex, lastSelectedSprite);
-    const Sprite activated =
-        Choose(activatedSet, &RuleSpriteTile::RuleSpriteTileActivatedIndex, lastSelectedActivatedSprite);
+    const Sprite plain = Choose(set, lastSelectedSprite);
+    const Sprite activated = Choose(activatedSet, lastSelectedActivatedSprite);
     auto* sheet = renderer.object.TryGet<RaycastInteraction>();
     renderer.sprite = sheet && sheet->isCheckedOrPicked ? activated : plain;
     if (!sheet) return;
@@ -94,12 +93,8 @@ void RuleSpriteTile::UpdateTile(const std::vector<Sprite>& set, const std::vecto
     sheet->DeactivatedTexture = plain;
 }
 
-Sprite RuleSpriteTile::Choose(const std::vector<Sprite>& set, size_t RuleSpriteTile::*index,
-                              std::optional<Sprite>& last) {
+Sprite RuleSpriteTile::Choose(const std::vector<Sprite>& set, std::optional<Sprite>& last) const {
     if (set.empty()) return {};
-    const Ref<RuleSpriteTile>& parent = RuleSpriteTileParent;
-    const bool copies = parent && !defaultSprites.empty() && parent->defaultSprites.size() == defaultSprites.size();
-    this->*index = copies ? (*parent).*index % set.size() : VariantAt(tilePosition, set.size());
-    if (!last || std::ranges::count(set, *last) == 0) last = set[this->*index];
+    if (!last || std::ranges::count(set, *last) == 0) last = set[VariantAt(tilePosition, set.size())];
     return *last;
 }

@@ -47,14 +47,10 @@ public:
     std::vector<RuleSpriteTileNeighborhoodRule> rules;
     /// Which cells count as `This`, where that is more than those with the same class and slot.
     bool (*joins)(const QuestModel::QuestMap& map, Vector2Int cell) = nullptr;
-    /// A tile with as many default sprites, whose choice of variant this one copies.
-    Ref<RuleSpriteTile> RuleSpriteTileParent;
-    size_t RuleSpriteTileIndex = 0;
-    size_t RuleSpriteTileActivatedIndex = 0;
 
 private:
     void UpdateTile(const std::vector<Sprite>& set, const std::vector<Sprite>& activatedSet);
-    Sprite Choose(const std::vector<Sprite>& set, size_t RuleSpriteTile::*index, std::optional<Sprite>& last);
+    Sprite Choose(const std::vector<Sprite>& set, std::optional<Sprite>& last) const;
 
     SpriteRenderer& renderer;
     Ref<QuestModel::QuestMap> questMap;
@@ -63,5 +59,6 @@ private:
     std::optional<Sprite> lastSelectedSprite, lastSelectedActivatedSprite;
 };
 
-/// One of `count` variants by chance, but always the same on one cell, so that a board keeps its look.
+/// One of `count` variants by chance, but always the same on one cell, so that a board keeps its look and the
+/// layers of a tile agree.
 size_t VariantAt(Vector2Int cell, size_t count);

@@ -136,10 +136,11 @@ bool VexoCloudService::HasInternetAccess() const {
     return Device<Network>().IsReachable();
 }
 
-void VexoCloudService::ForgetUserIfLibraryIsLost() {
-    if (!user || user->IsSpecialOfflineUser() || Files::Exists(localQuestRepository->GetFullFilename())) return;
+bool VexoCloudService::ForgetUserIfLibraryIsLost() {
+    if (!user || user->IsSpecialOfflineUser() || Files::Exists(localQuestRepository->GetFullFilename())) return false;
     Log::Warning("The quest library is missing; logging in again will fetch it from the portal.");
     SetAndSaveUser(std::nullopt);
+    return true;
 }
 
 bool VexoCloudService::IsRepositorySyncRequired() const {

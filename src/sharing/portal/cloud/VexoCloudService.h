@@ -52,8 +52,8 @@ public:
     bool HasInternetAccess() const;
 
     /// Without its file the library is empty, and a synchronisation would empty the portal too. This forgets the user
-    /// then, whose next login brings the quests back.
-    void ForgetUserIfLibraryIsLost();
+    /// then, whose next login brings the quests back, and tells whether it did.
+    bool ForgetUserIfLibraryIsLost();
     bool IsRepositorySyncRequired() const;
     /// A new one, with the portal's list loaded.
     std::unique_ptr<VexoCloudQuestRepository> GetRemoteQuestRepository() const;
