@@ -77,8 +77,9 @@ void MarkersTest::ShowQuestOf(std::vector<BasicToken> board) {
     BASICTokens = std::move(board);
     Quest = QuestFromTokens(BASICTokens, QuestModel::QuestEnvironmentRepository::GetInstance()->GetAll().front().id);
     levelRawImage->SetQuest(Quest);
-    PlayButton->interactable = Quest->IsPlayable();
-    EditButton->interactable = !Quest->GetQuestMap().FindObjectsOfClass<QuestModel::QuestMapCharacter>().empty();
+    const bool hasHero = !Quest->GetQuestMap().FindObjectsOfClass<QuestModel::QuestMapCharacter>().empty();
+    PlayButton->interactable = hasHero && Quest->IsPlayable();
+    EditButton->interactable = hasHero;
 }
 
 void MarkersTest::Reset() {

@@ -81,7 +81,8 @@ void AddToken(QuestMap& map, const BasicToken& token) {
         if (canFill) map.FillTerrainArea(area, *terrain);
         Report(canFill ? "Can fill area with object" : "Can't fill area with object", *terrain, cell);
     }
-    if (object) {
+    // No track may lie on water, so the large water token leaves a pool of the track's size.
+    if (object && token.Type != BigWater) {
         const bool canPut = map.CanBePlacedAt(cell, *object);
         if (canPut) map.AddObject(cell, object);
         Report(canPut ? "Can put object" : "Can't put object", *object, cell);
