@@ -59,9 +59,11 @@ protected:
 }  // namespace
 
 TEST_F(BoardScan, EveryTokenOfThePrintoutBecomesItsThingAndGoesWithIt) {
-    Webcam::Tokens tokens{{Hill, {0, 0}}, {Obstacle, {11, 0}, 1}, {Bridge, {3, 2}}, {Water, {4, 2}, 2}, {Ice, {5, 2}},
-                          {Snail, {7, 5}, 3}, {Feather, {8, 5}}, {Checkpoint, {11, 7}}, {Vorrin, {0, 7}}};
-    Rows expected{"H..........O", "............", "..._~I......", "............", "............", ".......sf...", "............", "v..........x"};
+    Webcam::Tokens tokens{{Hill, {0, 0}},     {Obstacle, {11, 0}, 1}, {Bridge, {3, 2}},
+                          {Water, {4, 2}, 2}, {Ice, {5, 2}},          {Snail, {7, 5}, 3},
+                          {Feather, {8, 5}},  {Checkpoint, {11, 7}},  {Vorrin, {0, 7}}};
+    Rows expected{"H..........O", "............", "..._~I......", "............",
+                  "............", ".......sf...", "............", "v..........x"};
     for (const char facing : {'v', '>', '^', '<'}) {
         Show(tokens);
         expected[7][0] = facing;
@@ -84,12 +86,16 @@ TEST_F(BoardScan, ALargeTokenLaysATrackOrAPoolUnderItselfInEachDirection) {
         Vector2Int corner;
         RectInt covered;
         char sign;
-    } turns[] = {{{2, 1}, {2, 1, 3, 5}, 'N'}, {{2, 5}, {2, 3, 5, 3}, 'W'}, {{9, 6}, {7, 2, 3, 5}, 'S'}, {{9, 1}, {5, 1, 5, 3}, 'E'}};
+    } turns[] = {{{2, 1}, {2, 1, 3, 5}, 'N'},
+                 {{2, 5}, {2, 3, 5, 3}, 'W'},
+                 {{9, 6}, {7, 2, 3, 5}, 'S'},
+                 {{9, 1}, {5, 1, 5, 3}, 'E'}};
     for (const auto type : {BigPlayground, BigWater}) {
         for (int turn = 0; turn < 4; ++turn) {
             const auto& [corner, covered, sign] = turns[turn];
             Rows expected = kEmpty;
-            for (const Vector2Int& cell : covered.Cells()) expected[size_t(cell.y)][size_t(cell.x)] = type == BigWater ? '~' : sign;
+            for (const Vector2Int& cell : covered.Cells())
+                expected[size_t(cell.y)][size_t(cell.x)] = type == BigWater ? '~' : sign;
             Show({{type, corner, turn}});
             EXPECT_EQ(Scanned(), expected);
         }
@@ -118,13 +124,16 @@ TEST_F(BoardScan, TheQuestIsPlayedAndOpenedInTheEditor) {
 }
 
 TEST_F(BoardScan, OtherPicturesChangeNothingAndResetOrReopeningStartsAfresh) {
-    const auto sample = [](const char* name) { return std::make_shared<Bitmap>(Device<GraphicsDevice>().ReadPicture(Assets::Path(name))); };
+    const auto sample = [](const char* name) {
+        return std::make_shared<Bitmap>(Device<GraphicsDevice>().ReadPicture(Assets::Path(name)));
+    };
     Show(sample("samples/board.png"));
     const Rows scanned = Scanned();
     EXPECT_TRUE(Screen().PlayButton->interactable);
 
     const Webcam::Image whole = board.Photograph({});
-    for (const SharedBitmap& other : {SharedBitmap(sample("samples/first-program.png")), Paper::ToFrame(whole.colRange(0, whole.cols / 2).clone())}) {
+    for (const SharedBitmap& other : {SharedBitmap(sample("samples/first-program.png")),
+                                      Paper::ToFrame(whole.colRange(0, whole.cols / 2).clone())}) {
         Show(other);
         EXPECT_EQ(Scanned(), scanned);
     }

@@ -244,8 +244,9 @@ TEST(Login, TheOfflineAccountOfTheScriptNeedsNoPortal) {
     EXPECT_EQ(game.portal.TakeRequests(), Names{});
 }
 
-TEST(StoredUser, ATokenInTheRecordMovesToTheKeyringAndRubbishLogsOut) {
+TEST(StoredUser, ATokenInTheRecordMovesToTheKeyringAndRubbishOrALostLibraryLogsOut) {
     PortalGame game;
+    Library().Initialize({});
     const auto restartWith = [&](const std::string& record) {
         Preferences::SetString("VexoUser", record);
         Preferences::Save();
@@ -260,7 +261,13 @@ TEST(StoredUser, ATokenInTheRecordMovesToTheKeyringAndRubbishLogsOut) {
     EXPECT_EQ(game.keyring->Read("VexoUser"), TestPortal::kToken);
     ExpectNoSecretKept(game);
 
+    const std::string record = Preferences::GetString("VexoUser");
     restartWith("[1, 2");
+    EXPECT_TRUE(game->IsShown("LoginScreen"));
+
+    game.keyring->Write("VexoUser", TestPortal::kToken);
+    Files::Remove(Library().GetFullFilename());
+    restartWith(record);
     EXPECT_TRUE(game->IsShown("LoginScreen"));
 }
 
