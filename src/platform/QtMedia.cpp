@@ -9,7 +9,6 @@
 #include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QMimeDatabase>
-#include <QSoundEffect>
 #include <QVideoFrame>
 #include <QVideoSink>
 #include <map>
@@ -18,6 +17,7 @@
 #include "base/Log.h"
 #include "engine/Engine.h"
 #include "engine/draw/GraphicsDevice.h"
+#include "platform/EffectPlayer.h"
 #include "platform/QtTypes.h"
 
 namespace {
@@ -41,13 +41,13 @@ public:
     }
 
     void Stop() override {
-        for (auto& [path, effect] : effects) effect.stop();
+        if (effects) effects->Stop();
         if (music) music->player.stop();
     }
 
     void SetVolume(float value) override {
         volume = value;
-        for (auto& [path, effect] : effects) effect.setVolume(volume);
+        if (effects) effects->SetVolume(volume);
         if (music) music->output.setVolume(volume);
     }
 
@@ -58,14 +58,12 @@ private:
     };
 
     void PlayEffect(const std::string& path, bool loop) {
-        QSoundEffect& effect = effects[path];
-        effect.setSource(UrlOf(path));
-        effect.setLoopCount(loop ? int(QSoundEffect::Infinite) : 1);
-        effect.setVolume(volume);
-        effect.play();
+        if (!effects) effects = std::make_unique<EffectPlayer>();
+        effects->SetVolume(volume);
+        Log::Guarded([&] { effects->Play(path, loop); });
     }
 
-    std::map<std::string, QSoundEffect> effects;
+    std::unique_ptr<EffectPlayer> effects;
     std::unique_ptr<Music> music;
     float volume = 1;
 };
