@@ -51,17 +51,22 @@ struct GreyPicture {
 }  // namespace
 
 Bitmap Write(const std::string& text, int size, ErrorCorrectionLevel level) {
-    const ZXing::BitMatrix matrix = ZXing::MultiFormatWriter(ZXing::BarcodeFormat::QRCode)
-                                        .setEncoding(ZXing::CharacterSet::UTF8)
-                                        .setEccLevel(ToWriterLevel(level))
-                                        .setMargin(kQuietModules)
-                                        .encode(text, size, size);
+    // One pixel to a module: the writer counts its margin in pixels, and would not enlarge it with the symbol.
+    const ZXing::BitMatrix modules = ZXing::MultiFormatWriter(ZXing::BarcodeFormat::QRCode)
+                                         .setEncoding(ZXing::CharacterSet::UTF8)
+                                         .setEccLevel(ToWriterLevel(level))
+                                         .setMargin(kQuietModules)
+                                         .encode(text, 0, 0);
+    const int side = std::max(size, modules.width());
+    const int moduleSize = side / modules.width();
+    const int symbolSize = moduleSize * modules.width();
+    const int inset = (side - symbolSize) / 2;
 
-    Bitmap picture{matrix.width(), matrix.height(), Bytes(4 * size_t(matrix.width()) * size_t(matrix.height()), 255)};
-    std::uint8_t* pixel = picture.rgba.data();
-    for (int y = 0; y < picture.height; ++y) {
-        for (int x = 0; x < picture.width; ++x, pixel += 4) {
-            if (matrix.get(x, y)) pixel[0] = pixel[1] = pixel[2] = 0;
+    Bitmap picture{side, side, Bytes(4 * size_t(side) * size_t(side), 255)};
+    for (int y = 0; y < symbolSize; ++y) {
+        std::uint8_t* pixel = picture.rgba.data() + 4 * ((inset + y) * side + inset);
+        for (int x = 0; x < symbolSize; ++x, pixel += 4) {
+            if (modules.get(x / moduleSize, y / moduleSize)) pixel[0] = pixel[1] = pixel[2] = 0;
         }
     }
     return picture;

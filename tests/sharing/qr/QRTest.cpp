@@ -55,6 +55,11 @@ TEST(QRCodec, GrowsWithTheTextAndTheLevel) {
     const std::string text(40, 'x');
     EXPECT_EQ(QRCodec::Write(text, 1).width, 29 + 8);
     EXPECT_EQ(QRCodec::Write(text, 1, QRCodec::ErrorCorrectionLevel::H).width, 37 + 8);
+
+    // The quiet zone grows with the modules.
+    const Bitmap large = QRCodec::Write(text, 370);
+    EXPECT_EQ(GreyOf(large, 39, 39), 255);
+    EXPECT_EQ(GreyOf(large, 40, 40), 0);
     EXPECT_ANY_THROW(QRCodec::Write(std::string(5000, 'x'), 600));
 }
 
