@@ -100,7 +100,7 @@ void WireRightPanelToggle(ui::Builder middle, VEXOQuestElementsView& elements) {
     ui::Builder toggle = middle["TopBar/RightPanelToggle"];
     toggle.OnClick([&elements] { elements.IsTuckedAway = !elements.IsTuckedAway; });
     elements.IsTuckedAway.Bind(middle.Object(), [middle, toggle](bool isAway) mutable {
-        const float panel = isAway ? 0 : VEXOQuestElementsView::kRightPanelWidth + kEdge;
+        const float panel = isAway ? 0 : VEXOQuestElementsView::RightPanelWidth + kEdge;
         middle.Fill({kToolColumn + 2 * kEdge, kEdge, panel + kEdge, kEdge});
         toggle["Icon"].Get<ui::Image>().sprite = isAway ? "icons/chevron-left" : "icons/chevron-right";
     });

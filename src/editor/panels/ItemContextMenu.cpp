@@ -63,7 +63,7 @@ void ItemContextMenu::OnMainViewInitialized() {
     ResizeStartButton = AddResizeHandle("ResizeStartButton", true);
     ResizeEndButton = AddResizeHandle("ResizeEndButton", false);
     menu = ui::Builder(object).Row("ItemContextMenu", [&](ui::Builder& row) {
-        row.Hidden().Background(kCream, 28).Outline(kInk, 3).Padding({12, 12, 12, 4}).Spacing(6).BlocksPointer();
+        row.Hidden().Background(kCream, 28).Outline(kInk, 3).Padding({12, 12, 12, 8}).Spacing(6).BlocksPointer();
         for (const Command& command : kCommands) {
             ui::Builder button = row.Column(command.button).Spacing(6).Padding({6, 0}).Clickable();
             button.OnClick(editor, command.run).Stack("Disc").Size(kTouchTarget).Image("Icon", command.glyph).Size(44);
@@ -80,7 +80,10 @@ ui::Builder ItemContextMenu::AddResizeHandle(std::string name, bool isStart) {
 
         auto& pointer = handle.Add<PointerEvents>();
         pointer.dragFilter = [](const PointerEvent& event) { return event.button == PointerButton::Primary; };
-        pointer.onBeginDrag.Add(editor, [this, isStart] { editor.ResizeElementBeginDrag(isStart); });
+        pointer.onBeginDrag.Add(editor, [this, handle, isStart] {
+            pulledHandle = handle;
+            editor.ResizeElementBeginDrag(isStart);
+        });
         pointer.onDrag.Add(&editor, &VEXOEdytorView::ResizeElementDrag);
         pointer.onEndDrag.Add(&editor, &VEXOEdytorView::ResizeElementEndDrag);
     });
@@ -124,6 +127,7 @@ void ItemContextMenu::PlaceResizeDragButtons(const QuestMapObject& selected) {
     const auto pointOf = [&](Vector2Int cell) { return editor.ScreenRectOf(RectInt::Spanning(cell, cell)).Centre(); };
     ResizeStartButton->transform.SetPosition(pointOf(selected.GetPosition()));
     ResizeEndButton->transform.SetPosition(pointOf(EditHelper::GetObjectEndCorner(selected)));
+    if (editor.Mode == EditorMode::Resize) pulledHandle->transform.SetPosition(Input::PointerPosition());
 }
 
 }  // namespace LumaroEditor

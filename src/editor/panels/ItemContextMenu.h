@@ -20,6 +20,7 @@ private:
     Ref<SceneObject> menu;
     Ref<SceneObject> ResizeStartButton;
     Ref<SceneObject> ResizeEndButton;
+    Ref<SceneObject> pulledHandle;
 };
 
 }  // namespace LumaroEditor

@@ -11,13 +11,14 @@ using namespace QuestModel;
 using namespace ui::theme;
 
 namespace Terms = ScriptTerms::Vexo_Editor_NewQuest;
+namespace Wizard = ScriptTerms::Vexo_MainMenuScene_QuestWizardScreen;
 
 VEXOMenuPanelController::VEXOMenuPanelController(VEXOManager& manager) : manager(manager) {
     ui::Builder panel = object;
     panel.MaxWidth(1480).Spacing(18).Title(Terms::Title);
-    panel.Label("GridsHeading", Terms::Size).Bold();
+    panel.Label("GridsHeading", Wizard::MapSize).Bold();
     AddGridSizeButtons(panel.Row("GridsContainer"));
-    panel.Label("EnvironmentsHeading", Terms::Environment).Bold();
+    panel.Label("EnvironmentsHeading", Wizard::MapStyle).Bold();
     AddEnvironmentButtons(panel.Flow("EnvironmentsContainer"));
     panel.Label("Warning", Terms::Warning).FontSize(kSmallText).Tint(kFaintInk);
 

@@ -58,7 +58,7 @@ void VEXOQuestElementsView::OnMainViewInitialized() {
 
 void VEXOQuestElementsView::AddRightPanel() {
     ui::Builder panel = ui::Builder(object).Panel("RightPanelGroup").Padding({0, 6}).BlocksPointer();
-    RightPanelGroup = panel.Width(kRightPanelWidth).FillHeight(kEdge).Anchor(ui::kRight, {kEdge, 0});
+    RightPanelGroup = panel.Width(RightPanelWidth).FillHeight(kEdge).Anchor(ui::kRight, {kEdge, 0});
     ui::Builder scroll = panel.Scroll("UIQuestObjectsList", [&](ui::Builder& list) {
         list.Arranged<ui::Flow>().Spacing(kTileGap).Padding({12, 10}).Align(ui::Align::Centre, ui::Align::Centre);
         list.Add<ui::ListView>(editor.QuestMapItemObjects, [this](ui::Builder& tile, ui::ListItem&, const auto& group) {

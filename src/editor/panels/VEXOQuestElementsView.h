@@ -7,7 +7,7 @@ namespace LumaroEditor {
 /// The catalogue at the right edge. A tap chooses an element and unfolds its variants; a drag carries it to the board.
 class VEXOQuestElementsView : public EditorPanel {
 public:
-    static constexpr float kRightPanelWidth = 404;
+    static constexpr float RightPanelWidth = 404;
 
     using EditorPanel::EditorPanel;
 

@@ -10,9 +10,10 @@ constexpr Color kUnavailable{0.75f, 0.75f, 0.75f, 1};
 }  // namespace
 
 void VEXOEdytorView::ColorBoard() {
-    if (Mode == EditorMode::Drag) return DimAllBut(CellsToMove(*CurrentQuestMapObject.Get()));
-    if (Mode == EditorMode::Place) return DimAllBut(CellsToPlace(*CurrentEntry.Get()));
-    DimAllBut(IsLayingBigObject() ? CellsToEnd() : Map().GetArea().Cells());
+    if (Mode == EditorMode::Drag) return ColorPosibleItemMove();
+    if (Mode == EditorMode::Place) return ColorPosibleItemPlacement();
+    if (IsLayingBigObject()) return ColorCrossPosibleItemPlacement();
+    ClearColorPosibleItemPlacement();
 }
 
 void VEXOEdytorView::DimAllBut(const Cells& bright) {

@@ -11,9 +11,9 @@ using EnvironmentReader::SelectQuestMapTerrainTile;
 
 void VEXOEdytorView::GameGridMouseClick(const PointerEvent& event) {
     OnHidePopups.Raise();
-    const Vector2Int cell = CellAt(event.position);
+    const Vector2Int cell = GetGridPosition(event.position);
     // A drag that nothing took ends as a click, wherever it began.
-    if (cell != CellAt(event.pressPosition)) return;
+    if (cell != GetGridPosition(event.pressPosition)) return;
     if (Mode == Normal) return MoveSelection(ObjectToPick(cell));
     if (!Map().CheckPosition(cell)) return;
 
@@ -39,7 +39,7 @@ ObjectPtr VEXOEdytorView::ObjectToPick(Vector2Int cell) const {
 }
 
 bool VEXOEdytorView::AcceptsDrag(const PointerEvent& event) const {
-    const Vector2Int cell = CellAt(event.pressPosition);
+    const Vector2Int cell = GetGridPosition(event.pressPosition);
     if (event.button != PointerButton::Primary || !Map().CheckPosition(cell)) return false;
     if (Mode == Normal) return ObjectToPick(cell) != nullptr;
     const UIQuestMapItemPtr& entry = CurrentEntry;
@@ -47,7 +47,7 @@ bool VEXOEdytorView::AcceptsDrag(const PointerEvent& event) const {
 }
 
 void VEXOEdytorView::GameGridBeginDrag(const PointerEvent& event) {
-    startCell = CellAt(event.pressPosition);
+    startCell = GetGridPosition(event.pressPosition);
     if (Mode == Normal) CurrentQuestMapObject = ObjectToPick(startCell);
     SetMode(Mode == Normal ? Drag : PlaceAndDrag);
 }
@@ -75,12 +75,14 @@ void VEXOEdytorView::ShowCarried(Vector2 offset) {
     const Vector2 step = offset - std::exchange(carriedBy, offset);
     for (const Ref<SceneObject>& piece : sceneBuilder->FindQuestMapObjectGOs(CurrentQuestMapObject)) {
         piece->transform.localPosition += Vector3(step, 0);
+        // It passes over everything, and is built anew when it is put down.
+        if (!piece->TryGet<SortingGroup>()) piece->Add<SortingGroup>().sorting = {SortingLayer::Effects, 1};
     }
 }
 
 /// The cell by which the object was picked up goes to the cell under the pointer.
 Vector2Int VEXOEdytorView::MoveTarget(const PointerEvent& event) const {
-    return CurrentQuestMapObject.Get()->GetPosition() + NearestCell(event.position) - startCell;
+    return CurrentQuestMapObject.Get()->GetPosition() + GetClampGridPosition(event.position) - startCell;
 }
 
 void VEXOEdytorView::EndMove(const PointerEvent& event) {
@@ -95,7 +97,7 @@ void VEXOEdytorView::EndMove(const PointerEvent& event) {
 
 /// A conveyor keeps to the row or the column along which the pointer has gone further.
 Vector2Int VEXOEdytorView::DrawnEnd(const PointerEvent& event) const {
-    const Vector2Int end = NearestCell(event.position);
+    const Vector2Int end = GetClampGridPosition(event.position);
     if (CurrentEntry.Get()->Type != ElementClass::Conveyor) return end;
     const Vector2 way = MainCamera->ScreenToWorld(event.position) - Vector2(startCell);
     return std::abs(way.x) >= std::abs(way.y) ? Vector2Int(end.x, startCell.y) : Vector2Int(startCell.x, end.y);
@@ -108,7 +110,7 @@ void VEXOEdytorView::EndDrawing(const PointerEvent& event) {
     if (IsAbandoned(event)) return;
     if (drawn) return Add(*drawn);
     // A finger that never left its cell meant to tap.
-    if (CellAt(event.position) == startCell) BeginBigObject(startCell);
+    if (GetGridPosition(event.position) == startCell) BeginBigObject(startCell);
 }
 
 /// In small steps, so that a quick stroke leaves no gaps.
@@ -118,7 +120,7 @@ void VEXOEdytorView::PaintAlong(Vector2 from, Vector2 to) {
     const int steps = 1 + int(glm::distance(from, to) / kStepPixels);
     std::optional<Vector2Int> last;
     for (int step = 0; step <= steps; ++step) {
-        const Vector2Int cell = CellAt(Lerp(from, to, float(step) / float(steps)));
+        const Vector2Int cell = GetGridPosition(Lerp(from, to, float(step) / float(steps)));
         if (std::exchange(last, cell) == cell || !Map().CheckPosition(cell)) continue;
         const QuestMapTerrainTile before = Map().GetTerrainTileAt(cell);
         if (before == tile || !Map().CanSetTerrainTile(cell, tile)) continue;

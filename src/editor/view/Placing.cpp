@@ -50,7 +50,7 @@ void VEXOEdytorView::BeginDrop(const UIQuestMapItemPtr& entry) {
 }
 
 std::optional<Vector2Int> VEXOEdytorView::DropCell(const PointerEvent& event) const {
-    const Vector2Int cell = CellAt(event.position);
+    const Vector2Int cell = GetGridPosition(event.position);
     const bool isOnBoard = !IsAbandoned(event) && event.over == GameGrid && Map().CheckPosition(cell);
     return isOnBoard ? std::optional(cell) : std::nullopt;
 }

@@ -12,7 +12,7 @@ void VEXOEdytorView::ResizeElementBeginDrag(bool isStartHandle) {
 }
 
 void VEXOEdytorView::ResizeElementDrag(const PointerEvent& event) {
-    const Vector2Int cell = NearestCell(event.position);
+    const Vector2Int cell = GetClampGridPosition(event.position);
     if (std::exchange(resizing->lastCell, cell) == cell) return;
     ReplaceSelected(EditHelper::Resize(*resizing->before.object, resizing->fixedCorner, cell, resizing->pullsStart));
 }

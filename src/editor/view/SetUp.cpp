@@ -59,12 +59,12 @@ Rect VEXOEdytorView::ScreenRectOf(const RectInt& area) const {
     return {MainCamera->WorldToScreen(cells.min), MainCamera->WorldToScreen(cells.max)};
 }
 
-Vector2Int VEXOEdytorView::CellAt(Vector2 screenPoint) const {
+Vector2Int VEXOEdytorView::GetGridPosition(Vector2 screenPoint) const {
     return EditHelper::GetGridCoordinates(MainCamera->ScreenToWorld(screenPoint));
 }
 
-Vector2Int VEXOEdytorView::NearestCell(Vector2 screenPoint) const {
-    const Vector2Int cell = CellAt(screenPoint);
+Vector2Int VEXOEdytorView::GetClampGridPosition(Vector2 screenPoint) const {
+    const Vector2Int cell = GetGridPosition(screenPoint);
     return {std::clamp(cell.x, 0, Map().GetCols() - 1), std::clamp(cell.y, 0, Map().GetRows() - 1)};
 }
 

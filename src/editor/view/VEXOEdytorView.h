@@ -129,8 +129,8 @@ private:
     void InitializeView();
     void BuildBoard();
     QuestModel::QuestMap& Map() const { return quest->GetQuestMap(); }
-    Vector2Int CellAt(Vector2 screenPoint) const;
-    Vector2Int NearestCell(Vector2 screenPoint) const;
+    Vector2Int GetGridPosition(Vector2 screenPoint) const;
+    Vector2Int GetClampGridPosition(Vector2 screenPoint) const;
     /// The drag was taken away, or let go outside the window: it must leave nothing behind.
     static bool IsAbandoned(const PointerEvent& event);
 
@@ -161,6 +161,10 @@ private:
     // Colouring.cpp
     /// Dims the cells that the mode has no use for.
     void ColorBoard();
+    void ColorPosibleItemMove() { DimAllBut(CellsToMove(*CurrentQuestMapObject.Get())); }
+    void ColorPosibleItemPlacement() { DimAllBut(CellsToPlace(*CurrentEntry.Get())); }
+    void ColorCrossPosibleItemPlacement() { DimAllBut(CellsToEnd()); }
+    void ClearColorPosibleItemPlacement() { DimAllBut(Map().GetArea().Cells()); }
     void DimAllBut(const Cells& bright);
 
     // Commands.cpp
@@ -203,7 +207,7 @@ private:
     Ref<QuestModel::QuestSceneBuilder> sceneBuilder;
     Ref<BoardMarkers> markers;
 
-    /// Where the conveyor or the track that is being laid begins.
+    /// Where the drag began, or the conveyor or the track that is being laid.
     Vector2Int startCell{0, 0};
     /// How far the carried object is drawn from where it stands.
     Vector2 carriedBy{0, 0};

@@ -79,6 +79,8 @@ TEST_P(EditorStorm, LeavesTheSceneTrueAndAValidQuestSavable) {
                              "RightPanelToggle"}) {
         for (auto* button : game->Find(door).FindAllInChildren<ui::Button>()) button->onClick.Clear();
     }
+    int changes = 0;
+    Map().onChange.Add(Editor(), [&] { ++changes; });
     for (int gust = 0; gust < 600; ++gust) {
         SCOPED_TRACE(gust);
         Gust();
@@ -89,6 +91,7 @@ TEST_P(EditorStorm, LeavesTheSceneTrueAndAValidQuestSavable) {
         const QuestPtr copy = serializer.Deserialize(serializer.Serialize(Quest()));
         ASSERT_EQ(QuestModel::Describe(*copy), QuestModel::Describe(Quest()));
     }
+    EXPECT_GT(changes, 30) << "the storm missed the board";
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, EditorStorm, testing::Range(1, 5));
