@@ -36,6 +36,7 @@ TEST(PhotoTutorial, LeadsThroughAMistakeToTheFirstWin) {
     }
     ExpectStep(game, 8);
     EXPECT_FALSE(game->IsShown("TutorialToggle"));
+    EXPECT_TRUE(WillShowAgain());
     game.Inspect("tutorial-mistake");
 
     game.Show(tiles.Photograph(kFirstProgram));
@@ -80,6 +81,21 @@ TEST(PhotoTutorial, GivesTheCameraButtonBackHoweverItIsLeft) {
         ExpectStep(game, 0);
         game.Press({"ExclMark"});
         ExpectStep(game, 1);
+    }
+}
+
+TEST(PhotoTutorial, OpensAgainWholeFromEveryStepAndStaysDismissed) {
+    CameraGame game;
+    game.Show(Webcam::Image(60, 80, cv::Vec4b()));
+    game.Enter();
+    const char* const onwards[] = {"OkButton", "OkButton", "OkButton", "OkButton", "OkButton", "ButtonPhoto", "StopVideoButton"};
+    for (const int last : {1, 2, 3, 4, 5, 6, 7, 8, 8}) {
+        game.Press({"ExclMark"});
+        for (int step = 1; step < last; ++step) game.Press({onwards[step - 1]});
+        ExpectStep(game, last);
+        game.Press({"TutorialCloseButton"});
+        if (game->IsShown("CameraPreview")) game.Press({"CancelButton"});
+        EXPECT_FALSE(WillShowAgain()) << last;
     }
 }
 

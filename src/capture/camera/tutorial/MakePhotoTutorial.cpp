@@ -7,6 +7,8 @@
 #include "engine/draw/Camera.h"
 #include "language/catalogue/BlocksManager.h"
 #include "level/program/Translator.h"
+#include "level/tutorials/Tutorial.h"
+#include "shell/accounts/PreferenceManager.h"
 
 namespace {
 
@@ -42,6 +44,10 @@ Ref<SceneObject> Step::Bind(const std::string& path, void (Step::*action)()) {
 }
 
 void Step::OnEnable() {
+    // The close button hides the panel that it sits on, and the tutorial can be opened again.
+    for (SceneObject* part : object.Children()) part->SetActive(true);
+
+    if (object.name == "Scene1") ShowWhetherDismissed();
     if (object.name == "Scene6") LiftButtonPhoto();
     if (object.name == "Scene7" && OpenCamera()) OpenCamera()->ScanModePanel->SetActive(false);
     if (object.name == "Scene8") JudgeProgram();
@@ -62,6 +68,12 @@ void Step::FollowCameraWindow() {
     const Ref<CameraPreview> camera = OpenCamera();
     if (!camera) return CancelTutorialFromScene();
     if (object.name == "Scene8" && camera->IsScanning()) LoadPrevScene();
+}
+
+/// The toggle is stored when it goes, and a second look must not bring the tutorial back for good.
+void Step::ShowWhetherDismissed() {
+    const int wish = PreferenceManager::instance()->GetAccountPref(object.Parent()->name);
+    object.Child("NarrowBottomLayout/TutorialToggle")->Get<ui::Toggle>().ShowOn(wish == Tutorial::DONT_SHOW_TUTORIAL);
 }
 
 void Step::LiftButtonPhoto() {

@@ -42,10 +42,10 @@ ui::Builder AddNarrowLayout(ui::Builder step, const TutorialPage& page, bool has
     return layout;
 }
 
-void AddToggle(ui::Builder layout, bool isOn) {
+ui::Toggle& AddToggle(ui::Builder layout) {
     ui::Builder toggle = layout.Toggle("TutorialToggle", ScriptTerms::Tutorial::DontShowAgain).FontSize(kSmallText);
-    toggle.Get<ui::Toggle>().ShowOn(isOn);
     toggle.Add<ToggleSavePref>();
+    return toggle.Get<ui::Toggle>();
 }
 
 /// Lights the hero's row of the board, up to the square that the first program leads to.
@@ -71,7 +71,7 @@ void AddSpotlight(ui::Builder step) {
 void AddBoardStep(ui::Builder step, const TutorialPage& page) {
     AddSpotlight(step);
     // For a class that plays without a camera, and so never comes to the last step.
-    AddToggle(AddNarrowLayout(step, page, true), false);
+    AddToggle(AddNarrowLayout(step, page, true));
 }
 
 void AddPageStep(ui::Builder step, const std::string& name, const TutorialPage& page) {
@@ -105,7 +105,7 @@ void FurnishTutorial(ui::Builder tutorial, const std::string& name) {
 
     ui::Builder last = AddCameraStep(AddStep(tutorial), pages.at(7), "ExecuteButton", &Step::LoadPrevSceneFromScene8);
     last.Label("MistakeText", ScriptTerms::Tutorial_Content::M1MakePhotoTutorialMistake);
-    AddToggle(last, true);
+    AddToggle(last).ShowOn(true);
 }
 
 }  // namespace
