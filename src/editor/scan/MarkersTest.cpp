@@ -12,6 +12,7 @@
 #include "quest/play/scene/QuestEnvironmentRepository.h"
 #include "sharing/library/QuestThumbnail.h"
 #include "shell/LoadingSceneManager.h"
+#include "terms/Camera.h"
 #include "terms/Vexo.h"
 
 using namespace Orvani::Markers;
@@ -34,22 +35,29 @@ void MarkersTest::OnEnable() {
 
 void MarkersTest::OnDisable() {
     CancelCalls();
+    if (!reader) return;
+    Log::Info("Destroying...");
     reader.reset();
+    Log::Info("Destroyed");
 }
 
 void MarkersTest::StartCamera() {
     if (cameraRawImage->IsPlaying()) return;
     const std::optional<CameraInfo> camera = CameraPreferences::PreferredCamera();
+    noCameraText->SetText(ScriptTerms::Vexo_General::NoCameraFound);
     if (!camera) return;
-    if (!reader) {
-        Log::Info("Starting...");
-        if (!Log::Guarded([this] { BasicMapScannerConfigurator::Configure(reader.emplace().scanner); }))
-            return reader.reset();
-        ChangeCameraThreshold(ThresholdSlider->Value());
-        Log::Info("Started");
-    }
+    if (!reader) CreateReader();
+    if (!reader) return noCameraText->SetText(ScriptTerms::Camera::CannotReadBoard);
     cameraRawImage->Open(*camera, kCameraSize);
     RestartBuilding();
+}
+
+void MarkersTest::CreateReader() {
+    Log::Info("Starting...");
+    if (!Log::Guarded([this] { BasicMapScannerConfigurator::Configure(reader.emplace().scanner); }))
+        return reader.reset();
+    ChangeCameraThreshold(ThresholdSlider->Value());
+    Log::Info("Started");
 }
 
 void MarkersTest::RestartBuilding() {
@@ -68,7 +76,7 @@ void MarkersTest::OnFrame() {
 }
 
 void MarkersTest::BuildQuest(const Pixels& frame) {
-    reader->scanner.Scan(frame, LineOrder::BottomTop, reader->tokens, reader->markers, reader->map);
+    reader->scanner.Scan(frame, CameraPreferences::CalibratedLineOrder(), reader->tokens, reader->markers, reader->map);
     if (std::vector<BasicToken> board = reader->map.BasicTokens(); board != BASICTokens) ShowQuestOf(std::move(board));
 }
 
@@ -78,6 +86,7 @@ void MarkersTest::ShowQuestOf(std::vector<BasicToken> board) {
     Quest = QuestFromTokens(BASICTokens, QuestModel::QuestEnvironmentRepository::GetInstance()->GetAll().front().id);
     levelRawImage->SetQuest(Quest);
     const bool hasHero = !Quest->GetQuestMap().FindObjectsOfClass<QuestModel::QuestMapCharacter>().empty();
+    // The rules would let a quest without a hero pass.
     PlayButton->interactable = hasHero && Quest->IsPlayable();
     EditButton->interactable = hasHero;
 }
@@ -117,7 +126,7 @@ void AddPictures(ui::Builder row, MarkersTest& screen) {
     screen.noCameraNotice = camera.Column("NoCamera", [&](ui::Builder& notice) {
         notice.Hidden().Fill().Padding(kPadding).Background(kSand, 16);
         notice.Icon("Picture", "icons/camera", 120).Tint(kSlate);
-        notice.Label("Message", ScriptTerms::Vexo_General::NoCameraFound);
+        screen.noCameraText = notice.Label("Message");
         notice.Button("RetryButton", ScriptTerms::Vexo_MessageBox::RetryButton, "icons/replay")
             .OnClick(screen, &MarkersTest::StartCamera);
     });

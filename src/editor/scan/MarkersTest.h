@@ -26,6 +26,7 @@ public:
     Ref<QuestThumbnail> levelRawImage;
     /// Shown while there is nothing to scan with.
     Ref<SceneObject> noCameraNotice;
+    Ref<ui::Label> noCameraText;
     Ref<ui::Slider> ThresholdSlider;
     Ref<ui::Label> ThresholdText;
     Ref<ui::Button> PlayButton, EditButton;
@@ -41,6 +42,7 @@ private:
     void OnFrame() override;
     void OnDisable() override;
 
+    void CreateReader();
     void RestartBuilding();
     void BuildQuest(const Orvani::Markers::Pixels& frame);
     void ShowQuestOf(std::vector<Orvani::Markers::BasicToken> board);

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "base/Assets.h"
+#include "capture/camera/CameraPreferences.h"
+#include "capture/markers/LibraryLoader.h"
 #include "editor/scan/MarkersTest.h"
+#include "engine/Preferences.h"
 #include "engine/draw/GraphicsDevice.h"
 #include "engine/media/FrameStream.h"
 #include "paper/Paper.h"
@@ -9,6 +12,8 @@
 #include "playing/VexoGame.h"
 #include "quest/model/QuestMapObjects.h"
 #include "shell/LoadingSceneManager.h"
+#include "support/LogWatch.h"
+#include "terms/Camera.h"
 
 using namespace QuestModel;
 using enum Orvani::Markers::BasicTokenType;
@@ -70,8 +75,12 @@ TEST_F(BoardScan, EveryTokenOfThePrintoutBecomesItsThingAndGoesWithIt) {
         EXPECT_EQ(Scanned(), expected);
         ++tokens.back().Orientation;
     }
-    game->Screenshot("board-scan");
-    EXPECT_EQ(game->LayoutFaults(), Rows());
+    for (const std::string& language : Localization::Languages()) {
+        Localization::SetLanguage(language);
+        game->Step(2);
+        game->Screenshot("board-scan-" + Localization::CodeOf());
+        EXPECT_EQ(game->LayoutFaults(), Rows()) << language;
+    }
 
     Show({{Snail, {7, 5}}});
     expected = kEmpty;
@@ -99,10 +108,32 @@ TEST_F(BoardScan, ALargeTokenLaysATrackOrAPoolUnderItselfInEachDirection) {
             Show({{type, corner, turn}});
             EXPECT_EQ(Scanned(), expected);
         }
+        const QuestPtr steady = Screen().GetQuest();
+        game->Run(3);
+        EXPECT_EQ(Screen().GetQuest(), steady);
     }
-    const QuestPtr steady = Screen().GetQuest();
-    game->Run(3);
-    EXPECT_EQ(Screen().GetQuest(), steady);
+    Show(Webcam::Tokens());
+    EXPECT_EQ(Scanned(), kEmpty);
+}
+
+TEST_F(BoardScan, AMirroredCameraReadsOnceItIsCalibrated) {
+    Webcam::Image mirrored;
+    cv::flip(board.Photograph({{Vorrin, {1, 0}, 1}}), mirrored, 1);
+    Preferences::SetInt(CameraPreferences::CalibrationResultKey, int(Orvani::Markers::LineOrder::TopBottom));
+    Show(Paper::ToFrame(mirrored));
+    EXPECT_EQ(Scanned()[0], ".>..........");
+}
+
+TEST_F(BoardScan, AMissingLibraryIsNotBlamedOnTheCamera) {
+    ExpectLoggedError("is not supported");
+    Orvani::Markers::LibraryLoader::SetFolder("/nowhere");
+    Show({{Snail, {0, 0}}});
+    Orvani::Markers::LibraryLoader::SetFolder("");
+    EXPECT_EQ(game->TextOf("NoCamera/Message"), ScriptLocalization::Camera::CannotReadBoard());
+
+    game->Tap("NoCamera/RetryButton");
+    game->Run(1.2f);
+    EXPECT_EQ(Scanned()[0], "s...........");
 }
 
 TEST_F(BoardScan, TheQuestIsPlayedAndOpenedInTheEditor) {
