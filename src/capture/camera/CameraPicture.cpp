@@ -32,12 +32,13 @@ std::optional<Orvani::Markers::Pixels> CameraPicture::NewFrame() {
 void CameraPicture::OnLateFrame() {
     Sprite& shown = object.Get<ui::Image>().sprite;
     if (feed && feed->HasNewFrame() && !feed->Frame()->IsEmpty()) shown = feed->Frame();
-    if (!shown) return;
+    if (shown) CalculatePreviewSize(shown.Size());
+}
 
-    const Vector2 size = shown.Size();
+void CameraPicture::CalculatePreviewSize(Vector2 frameSize) {
     Vector2 room = object.Parent()->transform.Size();
     if (std::fmod(transform.rotation, 180.0f) != 0) std::swap(room.x, room.y);
-    transform.sizeDelta = size * std::min(room.x / size.x, room.y / size.y);
+    transform.sizeDelta = frameSize * std::min(room.x / frameSize.x, room.y / frameSize.y);
 }
 
 ui::Builder BuildCameraPicture(ui::Builder frame) {

@@ -24,6 +24,8 @@ private:
     void OnLateFrame() override;
     void OnDisable() override { Close(); }
 
+    void CalculatePreviewSize(Vector2 frameSize);
+
     std::shared_ptr<CameraFeed> feed;
     Orvani::Markers::BottomUpBuffer buffer;
 };

@@ -39,16 +39,11 @@ void* OpenInUsualPlace() {
 
 }  // namespace
 
-void LibraryLoader::Load() {
-    Loaded& state = State();
-    if (!state.library) state.library = state.folder.empty() ? OpenInUsualPlace() : Open(state.folder, libraryName);
-}
-
 void* LibraryLoader::EntryPoint(const char* name) {
     Loaded& state = State();
     if (const auto known = state.entryPoints.find(name); known != state.entryPoints.end()) return known->second;
     try {
-        Load();
+        if (!state.library) state.library = state.folder.empty() ? OpenInUsualPlace() : Open(state.folder, libraryName);
         void* address = dlsym(state.library, name);
         if (!address) throw NotSupportedError("the library has no such function");
         return state.entryPoints[name] = address;

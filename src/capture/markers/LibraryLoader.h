@@ -11,13 +11,11 @@ public:
     using runtime_error::runtime_error;
 };
 
-/// Loads the marker library when it is first needed, so that the game starts and plays without it.
+/// Loads the marker library when it is first needed, so that the game starts and plays without it. On Android
+/// its companions are loaded ahead of it.
 class LibraryLoader {
 public:
     static constexpr const char* libraryName = "vazarurarurev";
-
-    /// Loads it ahead of the first call; on Android, after its companions. Throws NotSupportedError.
-    static void Load();
 
     /// The address of one of its functions, looked up once. Throws NotSupportedError.
     static void* EntryPoint(const char* name);

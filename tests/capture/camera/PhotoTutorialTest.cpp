@@ -88,7 +88,8 @@ TEST(PhotoTutorial, OpensAgainWholeFromEveryStepAndStaysDismissed) {
     CameraGame game;
     game.Show(Webcam::Image(60, 80, cv::Vec4b()));
     game.Enter();
-    const char* const onwards[] = {"OkButton", "OkButton", "OkButton", "OkButton", "OkButton", "ButtonPhoto", "StopVideoButton"};
+    const char* const onwards[] = {"OkButton", "OkButton",    "OkButton",       "OkButton",
+                                   "OkButton", "ButtonPhoto", "StopVideoButton"};
     for (const int last : {1, 2, 3, 4, 5, 6, 7, 8, 8}) {
         game.Press({"ExclMark"});
         for (int step = 1; step < last; ++step) game.Press({onwards[step - 1]});

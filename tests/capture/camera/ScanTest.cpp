@@ -12,6 +12,7 @@
 #include "quest/model/QuestMapObjects.h"
 #include "quest/model/requirements/QuestRequirementsBuilder.h"
 #include "shell/LoadingSceneManager.h"
+#include "shell/dialogs/Dialogs.h"
 #include "support/LogWatch.h"
 #include "terms/Popup.h"
 
@@ -205,6 +206,9 @@ TEST(Scan, AnotherEditionsTilesRaiseTheWindowAndClutterDoesNot) {
     game.Show(foreign);
     game->WaitFor("WrongBlocksPopup", 1);
     EXPECT_EQ(game.Buttons(), Rows({"RetakeButton", "CancelButton"}));
+    // It words its message only when it is shown.
+    auto& window = game->Find("WrongBlocksPopup").Get<WrongBlocksWindow>();
+    Localization::LanguageChanged().Add(&window, &WrongBlocksWindow::ShowMessage);
     game.Inspect("wrong-tiles");
 
     game.Show(clutter.Top());

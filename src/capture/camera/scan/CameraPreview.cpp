@@ -55,31 +55,32 @@ CameraPreview::CameraPreview() = default;
 CameraPreview::~CameraPreview() = default;
 
 void CameraPreview::StartPreview() {
-    const std::optional<CameraInfo> camera = CameraPreferences::PreferredCamera();
-    if (!camera) {
-        Log::Warning("StartPreview cameraDevice is null :(");
-        return GiveUp(Lose::CannotOpenCamera);
-    }
-    InitializeDetector();
-    if (!reader) return GiveUp(Lose::CannotReadTiles);
-
     object.SetActive(true);
-    image->Open(*camera, kRequestedFrameSize);
-    if (!image->IsPlaying()) {
-        Log::Error("Cannot play webcam!");
-        return GiveUp(Lose::CannotOpenCamera);
-    }
+    if (!InitializeCameraDevice()) return GiveUp(Lose::CannotOpenCamera);
+    if (!InitializeDetector()) return GiveUp(Lose::CannotReadTiles);
     Device<OrientationDevice>().AllowPortrait(true);
     currentScanningMode = ScanningMode::Video;
     ScanAfresh();
 }
 
-void CameraPreview::InitializeDetector() {
+bool CameraPreview::InitializeCameraDevice() {
+    const std::optional<CameraInfo> camera = CameraPreferences::PreferredCamera();
+    if (!camera) {
+        Log::Warning("StartPreview cameraDevice is null :(");
+        return false;
+    }
+    image->Open(*camera, kRequestedFrameSize);
+    if (!image->IsPlaying()) Log::Error("Cannot play webcam!");
+    return image->IsPlaying();
+}
+
+bool CameraPreview::InitializeDetector() {
     try {
         reader = std::make_unique<TileReader>(Catalogue(), CameraPreferences::CalibratedLineOrder());
     } catch (const NotSupportedError& error) {
         Log::Error(std::string("Detect Error: ") + error.what());
     }
+    return reader != nullptr;
 }
 
 void CameraPreview::GiveUp(Term message) {

@@ -46,7 +46,8 @@ private:
     void OnFrame() override;
     void OnDisable() override;
 
-    void InitializeDetector();
+    bool InitializeCameraDevice();
+    bool InitializeDetector();
     void Process(const Orvani::Markers::Pixels& frame);
     void drawDetectedMarkers(Vector2 frameSize);
     void Enter(State next);

@@ -34,7 +34,7 @@ void BuildPicture(ui::Builder window, CameraPreview& camera) {
     picture.Group("Border").Fill(-10).Background(kClear, 22).Outline(kInk, 14);
 
     camera.wrongBlocksPopup = frame.Panel("WrongBlocksPopup", [](ui::Builder& popup) {
-        popup.Hidden().Width(760).Add<ui::PopIn>();
+        popup.Hidden().Width(860).Add<ui::PopIn>();
         popup.Icon("Picture", "icons/warning", 110).Tint(kOrange);
         popup.Add<WrongBlocksWindow>().textField = popup.Label("Message");
     });
@@ -125,6 +125,7 @@ void BuildFunctionPreview(ui::Builder canvas, FunctionController& functions, ui:
 
 CameraPreview& BuildCameraWindow(ui::Builder canvas, ui::Builder mainPanel) {
     ui::Builder window = canvas.Group("CameraPreview").Hidden().Background(kSky, 0);
+    window.Backdrop("ui/camera-backdrop");
     // All that lies over the board's interface, such as the lose window, lies over the camera's too.
     window.Object().SetSiblingIndex(mainPanel.Object().SiblingIndex());
     window.Add<HidesMainPanel>(mainPanel);

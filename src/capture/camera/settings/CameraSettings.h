@@ -12,5 +12,7 @@ void AddButtonSideSetting(ui::Builder canvas, ui::Builder settings);
 /// A dark box with "Preview", and the hidden notice "NoDevicesText" over it.
 ui::Builder BuildMonitor(ui::Builder parent);
 ui::Builder BuildSaveButton(ui::Builder parent);
+
+inline constexpr Color kSelectedButtonColor{0.707f, 0.969f, 0.875f, 1};
 /// Marks a button as the chosen one of its kind, or as another.
-void ShowChosen(ui::Builder button, bool isChosen, Color highlight = {0.707f, 0.969f, 0.875f, 1});
+void ShowChosen(ui::Builder button, bool isChosen, Color highlight = kSelectedButtonColor);
