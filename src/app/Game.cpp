@@ -15,7 +15,6 @@ void StartGame(const std::string& edition) {
     RegisterPhotoTutorials();
     Scenes::Register("LevelUI", BuildLevelUI);
     Scenes::Register("QuestScene", BuildQuestScene);
-    Scenes::Register("QuestSceneBuilderDemo", BuildQuestBuilderDemo);
     Scenes::Register("WorldMap", BuildWorldMap);
     Scenes::Register("Intro", BuildIntro);
     Scenes::Register("Outro", BuildOutro);

@@ -1,27 +1,12 @@
 #include "playing/LevelRun.h"
 
+#include "selftest/shortcuts/Shortcuts.h"
 #include "base/Text.h"
-#include "language/catalogue/ProgramFromNames.h"
 #include "level/file/Level.h"
 #include "level/orders/Commander.h"
-#include "level/program/CommandList.h"
-#include "level/program/Translator.h"
 #include "level/screen/GameResultPanelController.h"
 
 namespace {
-
-/// Stores each function with the translator, and returns the other rows.
-LevelRun::Rows StoreFunctions(Translator& translator, const LevelRun::Rows& rows) {
-    for (const char* name : {"A", "B", "C"}) translator.removeFunction(name);
-    LevelRun::Rows program, function;
-    for (const std::string& row : rows) {
-        (function.empty() && !row.starts_with("DEFINE_FUNCTION") ? program : function).push_back(row);
-        if (row != "END_FUNCTION" || function.empty()) continue;
-        const std::string letter(1, function.front().back());
-        translator.addFunction(letter, ProgramFromNames(*translator.blocksManager, std::exchange(function, {})));
-    }
-    return program;
-}
 
 Outcome ReadWindows(const GameResultPanelController& popup) {
     if (popup.losePanel->IsActive()) return {Outcome::Lost, 0, popup.loseMessage->GetText()};
@@ -45,11 +30,7 @@ LevelRun::Rows LevelRun::Split(std::string_view program) {
 }
 
 void LevelRun::Start(const Rows& program) {
-    Translator& translator = *Translator::instance();
-    translator.Program = ProgramFromNames(*translator.blocksManager, StoreFunctions(translator, program));
-    if (!translator.Parse()) return Commander::Find()->ShowPopupError(translator.getMessageError());
-    Scenes::Find<CommandList>()->setMarkersAndCount(translator.Program);
-    Commander::Find()->StartExecutingProgram();
+    Shortcuts::StartProgram(program);
 }
 
 Outcome LevelRun::Await(RunningGame& game, float limitSeconds) {

@@ -1,11 +1,11 @@
 #include "playing/RunningGame.h"
 
+#include "selftest/shortcuts/Shortcuts.h"
 #include "app/Game.h"
 #include "base/Files.h"
 #include "engine/text/Localization.h"
 #include "shell/LoadingSceneManager.h"
 #include "shell/accounts/AccountsManager.h"
-#include "shell/accounts/PreferenceManager.h"
 #include "shell/accounts/ResultsManager.h"
 
 RunningGame::RunningGame(Options wanted) : options(std::move(wanted)) {
@@ -32,9 +32,7 @@ std::string RunningGame::PathOf(std::string_view name) const {
 }
 
 void RunningGame::AddPlayer(const std::string& name, int finishedModules) {
-    AccountsManager::instance()->CreateNewAccount(name, finishedModules);
-    ChoosePlayer(AccountsManager::TrimSecondPartOfAccountString(name));
-    PreferenceManager::instance()->SetAccountPref("IntroPlayed", 1);
+    Shortcuts::AddPlayer(name, finishedModules);
 }
 
 void RunningGame::AddTeacher() {
@@ -42,8 +40,7 @@ void RunningGame::AddTeacher() {
 }
 
 void RunningGame::ChoosePlayer(const std::string& name) {
-    if (!ResultsManager::instance()->LoadResultsForAccount(name)) throw std::runtime_error("Cannot choose " + name);
-    AccountsManager::instance()->currentAccountName = name;
+    Shortcuts::ChoosePlayer(name);
 }
 
 void RunningGame::SkipTutorials() {

@@ -15,8 +15,6 @@ void BuildMainMenu(Scene& scene);
 void BuildVexoMainMenu(Scene& scene);
 void BuildLevelUI(Scene& scene);
 void BuildQuestScene(Scene& scene);
-/// For developers; no menu leads to it.
-void BuildQuestBuilderDemo(Scene& scene);
 void BuildQuestEditor(Scene& scene);
 void BuildWorldMap(Scene& scene);
 void BuildIntro(Scene& scene);

@@ -1,5 +1,6 @@
 #include "level/board/AccelerationManager.h"
 
+#include "level/TestAllLevels.h"
 #include "engine/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Graphics.h"
@@ -11,6 +12,7 @@ void AccelerationManager::ChangeTimeScale() {
 }
 
 void AccelerationManager::SetTimeScaleAndButton(size_t index) {
+    if (TestAllLevels::isTesting) return;
     Time::SetScale(index < TimeScales.size() ? TimeScales[index] : 1);
     auto* image = object.FindInChildren<ui::Image>(Search::All);
     if (image && !ButtonSprites.empty()) image->sprite = ButtonSprites[index < ButtonSprites.size() ? index : 0];

@@ -1,5 +1,6 @@
 #include "level/orders/Commander.h"
 
+#include "level/TestAllLevels.h"
 #include "base/Text.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Scene.h"
@@ -108,6 +109,7 @@ void Commander::SwitchToBeaver(std::string_view name) {
 void Commander::EndProgram() {
     if (errorFlag) return;
     isRunning = false;
+    if (TestAllLevels::isTesting) return;
     if (const auto acceleration = Scenes::Find<AccelerationManager>()) acceleration->ResetTimeScale();
     characters.front()->object.Get<Animator>().SetTrigger("activate");
     GeneralAudio::instance()->PlayFinish();

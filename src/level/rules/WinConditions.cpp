@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "level/TestAllLevels.h"
 #include "base/DateTime.h"
 #include "base/Log.h"
 #include "base/Text.h"
@@ -77,6 +78,7 @@ void WinConditions::Init() {
 }
 
 void WinConditions::checkConditions() {
+    if (TestAllLevels::isTesting) return;
     if (!checkPosition()) return LoseForPosition();
     if (!checkObjects()) return LoseForObject();
     Win();

@@ -1,5 +1,6 @@
 #include "level/tutorials/Tutorial.h"
 
+#include "level/TestAllLevels.h"
 #include "level/file/Level.h"
 #include "level/program/Translator.h"
 #include "level/screen/ObjectsPanel.h"
@@ -29,6 +30,7 @@ void ShowPanel(SceneObject& panel) {
 }  // namespace
 
 void Tutorial::Init() {
+    if (TestAllLevels::isTesting) return;
     if (Translator::instance() && !Translator::instance()->Program) ShowTutorial(true);
 
     const std::string scene = OpenLevel::SceneName();

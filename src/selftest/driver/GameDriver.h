@@ -41,6 +41,8 @@ public:
     std::string TextOf(const std::string& path) const;
     /// The middle of a widget, or where the main camera shows an object of the world, in screen pixels.
     Vector2 PointOf(const SceneObject& object) const;
+    /// Whether a tap on its middle would hit it.
+    bool CanReach(const SceneObject& widget) const;
 
     /// Throws when the widget is covered, clipped, off the screen or not interactable.
     void Tap(const std::string& path) { Tap(Find(path)); }
@@ -73,7 +75,6 @@ public:
     bool usesTouch = false;
 
 private:
-    bool CanReach(const SceneObject& widget) const;
     void PostPointer(InputEvent::Type type, Vector2 point, int finger, PointerButton button);
 
     TempFolder temporary;

@@ -6,7 +6,7 @@
 #include "base/Text.h"
 #include "level/board/Characters.h"
 #include "level/rules/WinConditions.h"
-#include "quest/play/QuestSceneBuilderDemo.h"
+#include "selftest/debug/QuestSceneBuilderDemo.h"
 #include "quest/play/scene/QuestEnvironmentRepository.h"
 #include "quest/play/tiles/RuleSpriteTile.h"
 #include "quest/samples/SampleQuests.h"
@@ -135,8 +135,7 @@ TEST(QuestSceneBuilder, TellsTheJudgeAndPacksTheBackpack) {
 
 TEST(QuestSceneBuilder, FollowsTheDemonstrationThroughEveryEnvironment) {
     QuestPlayer game({1920, 1080});
-    Scenes::Load("QuestSceneBuilderDemo");
-    game->WaitForScene("QuestSceneBuilderDemo");
+    game->Show(BuildQuestBuilderDemo);
     game->Step(2);
     const Quest& quest = *Scenes::Find<QuestSceneBuilderDemo>()->quest;
     for (const QuestEnvironment& environment : QuestEnvironmentRepository::GetInstance()->GetAll()) {

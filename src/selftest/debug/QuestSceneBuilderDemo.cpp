@@ -1,4 +1,4 @@
-#include "quest/play/QuestSceneBuilderDemo.h"
+#include "selftest/debug/QuestSceneBuilderDemo.h"
 
 #include "base/Log.h"
 #include "quest/play/scene/QuestEnvironmentRepository.h"

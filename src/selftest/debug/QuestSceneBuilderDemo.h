@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/SceneObject.h"
+#include "engine/scene/Scene.h"
 #include "quest/model/QuestMapObjects.h"
 #include "quest/model/requirements/QuestRequirementsBuilder.h"
 
@@ -39,3 +39,5 @@ private:
     std::shared_ptr<QuestModel::QuestMapCharacter> moveableObject;
     std::shared_ptr<QuestModel::QuestMapConveyor> testConveyor;
 };
+
+void BuildQuestBuilderDemo(Scene& scene);

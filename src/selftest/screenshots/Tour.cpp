@@ -1,0 +1,273 @@
+#include "selftest/screenshots/Tour.h"
+
+#include "base/Assets.h"
+#include "base/Text.h"
+#include "engine/Engine.h"
+#include "level/file/Level.h"
+#include "platform/QtMedia.h"
+#include "selftest/screenshots/ScreenshotSteps.h"
+#include "selftest/shortcuts/Shortcuts.h"
+#include "shell/LoadingSceneManager.h"
+#include "shell/accounts/AccountsManager.h"
+#include "shell/config/GameConfig.h"
+
+namespace {
+
+/// Adds steps to the robot, so that a tour reads as the way it takes.
+class Tour {
+public:
+    using Steps = std::function<void(Tour)>;
+
+    explicit Tour(SceneObject& parent) : parent(parent) {}
+
+    template <class Step, class... Args>
+    Step& Add(Args... args) {
+        return parent.AddChild("Step").Add<Step>(std::move(args)...);
+    }
+    void Press(const std::string& button) { Add<PressButtonScreenshotBehaviour>(button); }
+    void Type(const std::string& field, const std::string& text) { Add<InputFieldScreenshotBehaviour>(field, text); }
+    void Call(std::function<void()> call) { Add<CallScreenshotBehaviour>(std::move(call)); }
+    /// By default, long enough for a window to spring up.
+    void Wait(const std::string& path, float seconds = 0.4f) { Add<WaitScreenshotBehaviour>(path, seconds); }
+
+    /// `inEachLanguage` leads to the screen anew for every picture.
+    void Shoot(const std::string& name, const Steps& inEachLanguage) {
+        inEachLanguage(Tour(Add<TakeScreenshot>(name).object));
+    }
+    void Shoot(const std::string& name, const std::string& path, float seconds = 0.4f) {
+        Wait(path, seconds);
+        Add<TakeScreenshot>(name);
+    }
+    /// Opens a window, takes its picture under its own name and closes it.
+    void Visit(const std::string& button, const std::string& window, const std::string& closeButton,
+               float seconds = 0.4f) {
+        Shoot(window.substr(window.rfind('/') + 1), [&](Tour each) {
+            each.Call([path = window + "/" + closeButton] {
+                if (const Ref<SceneObject> close = Scenes::Find(path)) close->Get<ui::Button>().Click();
+            });
+            each.Press(button);
+            each.Wait(window, seconds);
+        });
+        Press(window + "/" + closeButton);
+    }
+
+    void LayBeforeCamera(const std::string& sample) {
+        Call([sample] { Engine::Current().Install(StandInCamera(Assets::Path("samples/" + sample))); });
+    }
+
+private:
+    SceneObject& parent;
+};
+
+void VisitSettings(Tour tour, const std::string& button) {
+    tour.Press(button);
+    tour.Shoot("SettingsPanel", "SettingsPanel");
+    tour.Visit("Options/LanguageButton", "SettingsPanel/LanguagePanel", "CloseButton");
+    tour.Visit("ChooseCameraButton", "ChooseCameraPanel", "BackButton");
+    tour.Visit("CalibrateCameraButton", "CalibrateCameraPanel", "BackButton");
+    tour.Press("SettingsPanel/BackButton");
+}
+
+void VisitMainMenu(Tour tour) {
+    tour.Shoot("MainMenu", "MainPanel");
+    VisitSettings(tour, "MainPanel/Buttons/SettingsButton");
+    tour.Visit("AboutButton", "AboutGame", "BackButton");
+    tour.Visit("MainPanel/ExitButton", "ExitGameConfirmPopup", "MiddlePanel/NoButton");
+
+    tour.Press("ChoosePlayerButton");
+    tour.Shoot("NoPlayers", "ChoosePlayerPanel");
+    tour.Press("NewPlayerButton");
+    tour.Type("NameInput", "Ola");
+    tour.Shoot("NewPlayer", "NewAccountPopUp");
+    if (!IsEdition(Edition::TWISTEL)) {
+        tour.Shoot("StartingModule", [](Tour each) {
+            each.Press("NewAccountPopUp/MiddlePanel/ButtonPanel/CancelButton");
+            each.Press("NewPlayerButton");
+            each.Type("NameInput", "Ola");
+            each.Press("ButtonPanel/YesButton");
+            each.Wait("Step2");
+        });
+    }
+    tour.Press(IsEdition(Edition::TWISTEL) ? "ButtonPanel/YesButton" : "CreateAccountButton");
+    tour.Call([] { Shortcuts::AddPlayer("Teacher" + AccountsManager::secondPartOfPassword()); });
+    tour.Press("ChooseAccountPanel/BackButton");
+    tour.Visit("ChoosePlayerButton", "ChooseAccountPanel", "BackButton");
+    tour.Press("ChoosePlayerButton");
+    tour.Add<PressButtonFromListScreenshotBehaviour>("AccountsListContent", "Ola");
+}
+
+void VisitIntro(Tour tour) {
+    for (int page = 1; page <= 5; ++page) {
+        if (page > 1) tour.Press("Controls/NextButton");
+        tour.Shoot(Text::Format("Intro{0}", page), "Story", 2);
+    }
+    tour.Press("Controls/SkipButton");
+}
+
+void VisitMapAndEnterFirstLevel(Tour tour) {
+    tour.Shoot("WorldMap", "WorldMenu", 3);
+    tour.Visit("CompendiumButton", "Compendium", "BackButton");
+    tour.Press("TopRow/SettingsButton");
+    tour.Shoot("PlayerSettings", "SettingsPanel");
+    tour.Visit("ButtonsPositionButton", "ButtonsPositionChoosePanel", "BackButton");
+    tour.Visit("LogOutButton", "LogOutConfirmPopup", "MiddlePanel/NoButton");
+    tour.Press("SettingsPanel/CloseButton");
+
+    if (IsEdition(Edition::TWISTEL)) {
+        tour.Press("Platform m01level01");
+        tour.Shoot("TaskPopup", "TaskPopup");
+        return tour.Press("OpenTaskButton");
+    }
+    tour.Visit("SpaceshipButton", "SpaceshipPanel", "SpaceshipCloseButton");
+    tour.Press("1DogWorld");
+    tour.Shoot("Greeting", "DogWorldPopUp");
+    tour.Press("DogWorldPopUp/NextButton");
+    tour.Shoot("NewBlocks", "DogWorldBlocks");
+    tour.Press("DogWorldBlocks/NextButton");
+    tour.Shoot("Levels", "DogChooseMap");
+    tour.Press("Maps/Level1");
+}
+
+void VisitPhotoTutorial(Tour tour) {
+    const char* const waysOn[] = {"OkButton", "OkButton",    "OkButton",        "OkButton",
+                                  "OkButton", "ButtonPhoto", "StopVideoButton", "TutorialCloseButton"};
+    for (int step = 1; const char* button : waysOn) {
+        tour.Shoot(Text::Format("PhotoTutorial{0}", step), Text::Format("Scene{0}", step), step == 7 ? 2 : 0.4f);
+        tour.Press(button);
+        ++step;
+    }
+    tour.Press("CameraPreview/MiddlePanel/CancelButton");
+}
+
+void VisitProgramTools(Tour tour) {
+    tour.Press("ButtonPhoto");
+    tour.Shoot("Camera", "CameraPreview", 2);
+    tour.Press("CameraPreview/MiddlePanel/CancelButton");
+    tour.Press("ButtonBlueprint");
+    tour.Wait("BlueprintWindow", 1);
+    tour.Press("Tabs/ActionsTab");
+    tour.Shoot("BlockEditor", "ActionsDrawer");
+    tour.Press("BlueprintWindow/Buttons/BackButton");
+    tour.Wait("Canvas", 1);
+}
+
+void ShootResult(Tour tour, const std::string& window, const std::function<std::vector<std::string>()>& program) {
+    tour.Shoot(window, [&](Tour each) {
+        each.Call([window] {
+            if (const auto again = Scenes::Find(window + "/Buttons/RestartMap")) again->Get<ui::Button>().Click();
+        });
+        each.Wait("ButtonBlueprint");
+        each.Call([program] { Shortcuts::StartProgram(program()); });
+        each.Wait(window, 2.5f);
+    });
+}
+
+std::vector<std::string> Idle() {
+    return {"BEGIN", "TURN_LEFT", "END"};
+}
+
+void VisitLevels(Tour tour) {
+    VisitPhotoTutorial(tour);
+    tour.Shoot("Level", "MainPanel");
+    tour.Visit("MenuButton", "LeaveLevelPanel", "CloseButton");
+    VisitProgramTools(tour);
+    ShootResult(tour, "LoseWindow", Idle);
+    tour.Press("LoseWindow/Buttons/RestartMap");
+    ShootResult(tour, "WinWindow", [] { return Level::Current()->definition.solution; });
+    tour.Press("NextMap");
+    tour.Shoot("Tutorial", "TutorialCloseButton");
+    tour.Add<BackToWorldMapScreenshotBehaviour>();
+    tour.Wait("WorldMenu");
+}
+
+/// The teacher has finished every module, and so is shown all there is.
+void VisitAsTeacher(Tour tour) {
+    tour.Call([] { AccountsManager::instance()->ChooseAccount("Teacher"); });
+    tour.Shoot("FinishedMap", "WorldMenu", 3);
+    if (IsEdition(Edition::PENTO)) tour.Visit("TeacherButton", "AccountsNamePanel", "CloseButton");
+
+    const auto& modules = GameConfigManager::instance()->GameConfig.ModulesConfiguration;
+    for (int module = 1; module <= std::ssize(modules); ++module) {
+        const std::string scene = Utils::GetSceneName(module, int(modules[size_t(module - 1)].module.size()));
+        tour.Call([scene] { LoadingSceneManager::instance()->LoadMap(scene); });
+        tour.Add<DestroyScreenshotBehaviour>("Canvas/Tutorial");
+        tour.Shoot(scene, "MainPanel");
+    }
+
+    tour.Call([] { Engine::Current().Install<VideoDevice>(std::make_shared<QtVideo>()); });
+    tour.Shoot("Outro", [](Tour each) {
+        each.Call([] { LoadingSceneManager::instance()->LoadOutro(); });
+        each.Add<WaitForFilmScreenshotBehaviour>();
+    });
+}
+
+void VisitQuestEditor(Tour tour) {
+    tour.Shoot("EditorTutorial", "TutorialWindow");
+    tour.Press("TutorialWindow/CloseButton");
+    tour.Shoot("QuestEditor", "PlayQuestButton");
+    tour.Visit("RequirementsButton", "QuestRequirementsWindow", "CloseButton");
+    tour.Visit("ShareQuestButton", "QuestQRPreviewWindow", "CloseButton");
+    tour.Press("SaveQuestButton");
+    tour.Type("SaveQuestWindow/Window/QuestName", "Snail pond");
+    tour.Shoot("SaveQuestWindow", "SaveQuestWindow");
+    tour.Press("SaveButton");
+}
+
+void VisitQuest(Tour tour) {
+    tour.Shoot("Quest", "MainPanel");
+    tour.Visit("RequirementsButton", "RequirementsWindow", "CloseButton");
+    tour.Visit("MenuButton", "LeaveLevelPanel", "CloseButton");
+    VisitProgramTools(tour);
+    ShootResult(tour, "SummaryWindow", Idle);
+    tour.Press("SummaryWindow/Buttons/BackToMainMenu");
+}
+
+void VisitVexo(Tour tour) {
+    tour.Shoot("MainMenu", "MainMenuScreen");
+    VisitSettings(tour, "Middle/Buttons/SettingsButton");
+    tour.Visit("AboutButton", "AboutGame", "BackButton");
+    tour.Visit("AccountButton", "AccountInfoScreen", "BackButton");
+    tour.Visit("LoadQuestButton", "QuestLoadScreen", "Header/BackButton");
+    tour.Visit("QuestWizardButton", "QuestWizardScreen", "CloseButton");
+    tour.Visit("QuestButtons/ScanQRButton", "ScanQRScreen", "CloseButton");
+
+    tour.LayBeforeCamera("board.png");
+    tour.Press("ScanBoardButton");
+    tour.Shoot("BoardScanScreen", "BoardScanScreen", 5);
+    tour.Press("Controls/EditButton");
+    tour.LayBeforeCamera("first-program.png");
+    VisitQuestEditor(tour);
+
+    tour.Call([] { LoadingSceneManager::instance()->LoadMainMenu(); });
+    tour.Press("LoadQuestButton");
+    tour.Shoot("Library", "QuestLoadScreen", 1);
+    tour.Press("Quest_Snail pond");
+    tour.Shoot("QuestPreviewWindow", "QuestPreviewWindow");
+    tour.Press("Actions/PlayButton");
+    VisitQuest(tour);
+
+    tour.Press("AccountButton");
+    tour.Press("AccountInfoScreen/LogoutButton");
+    tour.Shoot("Logout", "MessageBox");
+    tour.Press("MessageBox/Buttons/YesButton");
+    tour.Shoot("LoginScreen", "LoginScreen");
+    tour.Visit("EnterLoginDataButton", "AuthDataScreen", "BackButton");
+    tour.Visit("ScanQRButton", "AuthQRScreen", "BackButton");
+}
+
+}  // namespace
+
+void BuildTour(SceneObject& robot, const std::string& folder) {
+    robot.Add<ScreenshotRunner>(folder);
+    Tour tour(robot);
+    tour.LayBeforeCamera("first-program.png");
+    tour.Call([] { LoadingSceneManager::instance()->LoadMainMenu(3); });
+    tour.Shoot("LoadingScreen", "ARWarningText");
+    if (IsEdition(Edition::VEXO)) {
+        VisitVexo(tour);
+    } else {
+        for (const auto stage : {VisitMainMenu, VisitIntro, VisitMapAndEnterFirstLevel, VisitLevels, VisitAsTeacher})
+            stage(tour);
+    }
+    tour.Add<ExitAppScreenshotBehaviour>();
+}

@@ -1,0 +1,217 @@
+#include "monkey/Monkey.h"
+
+#include <gtest/gtest.h>
+
+#include "base/Text.h"
+#include "engine/Time.h"
+#include "engine/draw/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/InputField.h"
+#include "level/file/Level.h"
+#include "level/program/Translator.h"
+#include "language/catalogue/BlocksManager.h"
+#include "selftest/shortcuts/Shortcuts.h"
+#include "shell/Utils.h"
+
+namespace {
+
+constexpr float kFrameSeconds = 0.25f;
+
+constexpr const char* kTexts[] = {"Ola",    "Zażółć gęślą", "مرحبا",  "7",   "-1",   "99999999999", " ",
+                                  "/debug", "../../x",      "<b>{0}", "a&\"", "Teacher", "🐌🐌🐌",      "Snail pond"};
+constexpr Key kKeys[] = {Key::Enter, Key::Tab,  Key::Backspace, Key::Delete, Key::Left, Key::Right, Key::Up, Key::Down,
+                         Key::Home,  Key::Plus, Key::Minus,     Key::A,      Key::C,    Key::V,     Key::X};
+constexpr const char* kRows[] = {"STEP 1", "STEP 3", "STEP MINUS 1", "TURN_LEFT", "TURN_RIGHT",
+                                 "JUMP",   "PLACE",  "PICK_UP",      "ACTIVATE"};
+
+/// Pieces of the names of the controls that close a window or leave a scene.
+constexpr const char* kWaysOut[] = {"Close", "Back", "Cancel", "NoButton", "OKButton", "Skip",
+                                    "Leave", "Menu", "Exit",   "YesButton"};
+
+bool IsWayOut(const SceneObject& control) {
+    return std::ranges::any_of(kWaysOut, [&](const char* piece) { return Text::Contains(control.name, piece); });
+}
+
+bool Offers(const std::vector<SceneObject*>& controls, std::string_view name) {
+    return std::ranges::find(controls, name, &SceneObject::name) != controls.end();
+}
+
+}  // namespace
+
+Monkey::Monkey(RunningGame& game, std::uint64_t seed) : game(game), random(seed) {
+    game->frameSeconds = kFrameSeconds;
+}
+
+void Monkey::Play(float seconds) {
+    while (seconds > 0 && !testing::Test::HasFailure()) {
+        const double before = Time::RealNow();
+        Act();
+        seconds -= float(Time::RealNow() - before);
+        RestartIfQuit();
+    }
+}
+
+void Monkey::RestartIfQuit() {
+    if (!game->engine.IsQuitting()) return;
+    game.Restart();
+    game->frameSeconds = kFrameSeconds;
+}
+
+void Monkey::Act() {
+    const Controls controls = LookAround();
+    game->usesTouch = random.Chance(0.3f);
+    const int roll = random.Int(0, 99);
+    if (roll < 10 && Offers(controls, "ButtonBlueprint")) return RunSomeProgram();
+    if (roll < 62 && !controls.empty()) {
+        // Leaving is rare, or it would never get far.
+        return Use(Choose(controls, [](const SceneObject& control) { return IsWayOut(control) ? 0.15f : 1; }));
+    }
+    if (roll < 70) return TapAnywhere();
+    if (roll < 78) return Drag(SomePoint());
+    if (roll < 80) return Pinch();
+    if (roll < 82) return game->Wheel(SomePoint(), {0, random.Int(-4, 4)});
+    if (roll < 84) return TypeSomething();
+    if (roll < 89) return PressSomeKey();
+    game->Run(random.Float(0, 3));
+    Screen::Draw();
+}
+
+bool Monkey::FindWayHome() {
+    constexpr int kPatience = 200;
+    for (int attempt = 0; attempt < kPatience; ++attempt) {
+        Controls controls = LookAround();
+        for (const char* home : {"ChoosePlayerButton", "LoadQuestButton", "EnterLoginDataButton"}) {
+            if (Offers(controls, home)) return true;
+        }
+        if (std::ranges::any_of(controls, [](auto* control) { return IsWayOut(*control); }))
+            std::erase_if(controls, [](auto* control) { return !IsWayOut(*control); });
+        controls.empty() ? game->Run(0.5f) : Tap(Choose(controls, [](const SceneObject&) { return 1; }));
+        RestartIfQuit();
+    }
+    return false;
+}
+
+/// All that a pointer can reach and that answers it.
+Monkey::Controls Monkey::LookAround() {
+    seen.insert(Utils::ParseSceneName(Scenes::Active().name) ? "Level" : Scenes::Active().name);
+    Controls controls;
+    for (SceneObject* object : Scenes::AllObjects()) {
+        if (!object->TryGet<PressHandler>() && !object->TryGet<DragHandler>()) continue;
+        if (const auto* control = object->TryGet<ui::Control>(); control && !control->IsInteractable()) continue;
+        if (!object->FindInParents<ui::Canvas>() || !game->CanReach(*object)) continue;
+        controls.push_back(object);
+        for (const SceneObject* around = object; around; around = around->Parent()) seen.insert(around->name);
+    }
+    return controls;
+}
+
+SceneObject& Monkey::Choose(const Controls& controls, const std::function<float(const SceneObject&)>& appeal) {
+    std::vector<float> sums;
+    for (const SceneObject* control : controls) {
+        // A long list counts for little more than a short one.
+        const auto kin = std::ranges::count(controls, control->Parent(), &SceneObject::Parent);
+        const float weight = appeal(*control) / float(1 + uses[control->Path()]) / std::max(1.0f, float(kin) / 4);
+        sums.push_back((sums.empty() ? 0 : sums.back()) + weight);
+    }
+    return *controls[size_t(std::ranges::lower_bound(sums, random.Float(0, sums.back())) - sums.begin())];
+}
+
+void Monkey::Tap(SceneObject& control) {
+    ++uses[control.Path()];
+    Note("tap " + control.Path());
+    game->TapAt(game->PointOf(control));
+}
+
+void Monkey::Use(SceneObject& control) {
+    if (control.TryGet<ui::InputField>()) {
+        Tap(control);
+        return TypeSomething();
+    }
+    const bool isDraggable = control.TryGet<DragHandler>();
+    if (!random.Chance(isDraggable ? 0.7f : 0.04f)) return Tap(control);
+    ++uses[control.Path()];
+    Note("take " + control.Path());
+    Drag(game->PointOf(control));
+}
+
+void Monkey::TapAnywhere() {
+    const Vector2 point = SomePoint();
+    Note(Text::Format("tap at {0}, {1}", point.x, point.y));
+    const PointerButton button = random.Chance(0.15f) ? PointerButton::Secondary : PointerButton::Primary;
+    game->Press(point, 0, button);
+    game->Release(point, 0, button);
+}
+
+void Monkey::Drag(Vector2 from) {
+    const Vector2 to = SomePoint();
+    Note(Text::Format("drag from {0}, {1} to {2}, {3}", from.x, from.y, to.x, to.y));
+    game->Press(from);
+    game->MoveTo(from + Vector2(to.x > from.x ? 30 : -30, 0));
+    if (random.Chance(0.05f)) PressSomeKey();
+    game->MoveTo(to);
+    if (random.Chance(0.05f)) Input::Post({.type = InputEvent::Type::PointersLost});
+    game->Release(to);
+}
+
+/// Two fingers at once, on controls where there are any.
+void Monkey::Pinch() {
+    const Controls controls = LookAround();
+    Vector2 points[2];
+    for (Vector2& point : points)
+        point = controls.empty() || random.Chance(0.4f) ? SomePoint() : game->PointOf(*random.Pick(controls));
+    Note(Text::Format("fingers at {0}, {1} and {2}, {3}", points[0].x, points[0].y, points[1].x, points[1].y));
+    const auto post = [&](InputEvent::Type type) {
+        for (const int finger : {0, 1}) Input::Post({.type = type, .pointer = finger, .position = points[finger]});
+        game->Step();
+    };
+    post(InputEvent::Type::PointerDown);
+    if (random.Chance(0.5f)) {
+        for (Vector2& point : points) point = SomePoint();
+        post(InputEvent::Type::PointerMove);
+    }
+    post(InputEvent::Type::PointerUp);
+}
+
+void Monkey::TypeSomething() {
+    const std::string text = random.Pick(kTexts);
+    Note("type " + text);
+    game->Type(text);
+}
+
+void Monkey::PressSomeKey() {
+    const Key key = random.Chance(0.5f) ? Key::Escape : random.Pick(kKeys);
+    Note(Text::Format("key {0}", int(key)));
+    const bool control = random.Chance(0.3f);
+    game->PressKey(key, control, random.Chance(0.2f));
+}
+
+/// No monkey would ever lay a program that runs, let alone one that wins.
+void Monkey::RunSomeProgram() {
+    std::vector<std::string> program{"BEGIN", "END"};
+    for (int count = random.Int(1, 8); count > 0; --count) {
+        const std::string row = random.Pick(kRows);
+        const auto isInBox = [](const std::string& name) {
+            return Text::ToInt(name) || !Translator::instance()->blocksManager->getIDListByName(name).empty();
+        };
+        if (std::ranges::all_of(Text::Split(row, ' '), isInBox)) program.insert(program.end() - 1, row);
+    }
+    if (Level::Current() && random.Chance(0.6f)) program = Level::Current()->definition.solution;
+    Note("run " + Text::Join(program, "; "));
+    Shortcuts::StartProgram(program);
+    game->Run(random.Float(0, 12));
+}
+
+Vector2 Monkey::SomePoint() {
+    const float x = random.Float();
+    return glm::round(Screen::Size() * Vector2(x, random.Float()));
+}
+
+void Monkey::Note(const std::string& deed) {
+    constexpr size_t kRemembered = 15;
+    trail.push_back(Scenes::Active().name + ": " + deed);
+    if (trail.size() > kRemembered) trail.pop_front();
+}
+
+std::string Monkey::Trail() const {
+    return Text::Join({trail.begin(), trail.end()}, "\n");
+}

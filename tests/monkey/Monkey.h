@@ -1,0 +1,49 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <set>
+
+#include "playing/RunningGame.h"
+
+/// Taps, drags, types and presses keys at random, preferring the controls that it has tried least. The same seed plays
+/// the same game.
+class Monkey {
+public:
+    Monkey(RunningGame& game, std::uint64_t seed);
+
+    /// For that much game time. A game that it quits is started again.
+    void Play(float seconds);
+    /// Whether the ways out of the screens, taken at random, lead to the bare main menu.
+    bool FindWayHome();
+
+    /// What it did last.
+    std::string Trail() const;
+
+    /// The scenes that it has been in, and the names of the objects around the controls that it has come across.
+    std::set<std::string> seen;
+
+private:
+    using Controls = std::vector<SceneObject*>;
+
+    void Act();
+    void RestartIfQuit();
+    void Note(const std::string& deed);
+    Controls LookAround();
+    SceneObject& Choose(const Controls& controls, const std::function<float(const SceneObject&)>& appeal);
+
+    void Tap(SceneObject& control);
+    void Use(SceneObject& control);
+    void TapAnywhere();
+    void Drag(Vector2 from);
+    void Pinch();
+    void TypeSomething();
+    void PressSomeKey();
+    void RunSomeProgram();
+    Vector2 SomePoint();
+
+    RunningGame& game;
+    Random random;
+    std::map<std::string, int> uses;
+    std::deque<std::string> trail;
+};

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "base/TempFolder.h"
+#include "base/Text.h"
+#include "engine/Engine.h"
+#include "engine/scene/Scene.h"
+#include "quest/model/storage/XMLFileQuestRepository.h"
+#include "quest/samples/SampleQuests.h"
+#include "shell/accounts/AccountsManager.h"
+#include "shell/accounts/ResultsManager.h"
+#include "shell/config/GameConfig.h"
+
+// This program has no other test, and never starts Qt: a process with threads must not fork.
+
+namespace {
+
+constexpr int kFolders = 20;
+constexpr int kKillsPerFolder = 10;
+
+/// The part of the game that keeps files.
+class Keeper {
+public:
+    Keeper(const std::string& folder, const GameConfig& config) : engine({folder}), quests(folder) {
+        Instantiate(nullptr, "Config").Add<GameConfigManager>(config, LanguagesConfig());
+        accounts = Instantiate(nullptr, "Accounts").Add<AccountsManager>();
+        results = Instantiate(nullptr, "Results").Add<ResultsManager>();
+        engine.Step(0);
+        engine.Step(0);
+        quests.Initialize();
+    }
+
+    /// The saves are numbered. Each four of them store a player, two of that player's results, and a quest.
+    void Make(int save) {
+        switch (save % 4) {
+            case 0: accounts->CreateNewAccount(NameFor(save), 0); break;
+            case 3: quests.Save(*QuestModel::MakeQuestWithEveryClass(), NameFor(save)); break;
+            default:
+                results->LoadResultsForAccount(NameFor(save));
+                results->SaveNewLevelResult({.levelName = LevelFor(save), .starCount = 2});
+        }
+    }
+
+    bool Holds(int save) {
+        switch (save % 4) {
+            case 0: return !accounts->CheckIfNameIsAvailable(NameFor(save));
+            case 3: return quests.GetById(QuestModel::QuestDTO::GenerateQuestID(NameFor(save))) != nullptr;
+            default:
+                return results->LoadResultsForAccount(NameFor(save)) &&
+                       results->GetStarCountForLevel(LevelFor(save)) == 2;
+        }
+    }
+
+    /// Also the one who was being stored at the kill.
+    bool CanChooseEveryPlayer() {
+        return std::ranges::all_of(accounts->GetAccounts().accounts,
+                                   [&](const Account& account) { return results->LoadResultsForAccount(account.Name); });
+    }
+
+private:
+    static std::string NameFor(int save) { return Text::Format("Pupil {0}", save / 4); }
+    static std::string LevelFor(int save) { return Utils::GetSceneName(1, save % 4); }
+
+    Engine engine;
+    QuestModel::XMLFileQuestRepository quests;
+    Ref<AccountsManager> accounts;
+    Ref<ResultsManager> results;
+};
+
+[[noreturn]] void SaveForEver(const std::string& folder, const GameConfig& config, int save, int pipe) {
+    try {
+        Keeper keeper(folder, config);
+        do keeper.Make(save);
+        while (write(pipe, &save, sizeof save) > 0 && ++save);
+    } catch (const std::exception& exception) {
+        std::fprintf(stderr, "%s\n", exception.what());
+    }
+    _exit(1);
+}
+
+/// Returns the saves that the child reported as done.
+std::vector<int> KillWhileSaving(const std::string& folder, const GameConfig& config, int firstSave, Random& random) {
+    int ends[2];
+    if (pipe(ends) != 0) throw std::runtime_error("No pipe");
+    const pid_t child = fork();
+    if (child < 0) throw std::runtime_error("No child process");
+    if (child == 0) SaveForEver(folder, config, firstSave, ends[1]);
+    close(ends[1]);
+
+    std::vector<int> done;
+    const int savesBeforeKill = random.Int(1, 4);
+    for (int save = 0; read(ends[0], &save, sizeof save) > 0;) {
+        done.push_back(save);
+        if (std::ssize(done) != savesBeforeKill) continue;
+        usleep(useconds_t(random.Int(0, 1 << random.Int(8, 12))));
+        kill(child, SIGKILL);
+    }
+    close(ends[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "The child ended by itself";
+    return done;
+}
+
+TEST(KillingTheGame, LosesNothingThatWasStoredBefore) {
+    const GameConfig config = GameConfig::Load("pento");
+    Random random(1);
+    for (int round = 0; round < kFolders; ++round) {
+        const TempFolder folder;
+        std::vector<int> stored;
+        for (int kill = 0; kill < kKillsPerFolder; ++kill) {
+            for (const int save : KillWhileSaving(folder.Path(), config, kill * 1000, random)) stored.push_back(save);
+
+            Keeper keeper(folder.Path(), config);
+            ASSERT_TRUE(keeper.CanChooseEveryPlayer());
+            for (const int save : stored) ASSERT_TRUE(keeper.Holds(save)) << "Save " << save << " is lost";
+        }
+    }
+}
+
+}  // namespace
