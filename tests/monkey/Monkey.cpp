@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
+
 #include "base/Text.h"
+#include "capture/blocks/Block3D.h"
+#include "capture/blocks/DragController.h"
 #include "engine/Time.h"
 #include "engine/draw/Screen.h"
 #include "engine/ui/Canvas.h"
@@ -28,8 +32,19 @@ constexpr const char* kRows[] = {"STEP 1", "STEP 3", "STEP MINUS 1", "TURN_LEFT"
 constexpr const char* kWaysOut[] = {"Close", "Back", "Cancel", "NoButton", "OKButton", "Skip",
                                     "Leave", "Menu", "Exit",   "YesButton"};
 
+constexpr const char* kWaysIn[] = {"Player", "AccountButton", "World", "Next", "Level", "Platform", "OpenTask", "Play", "Run", "Execute", "Blueprint"};
+
+bool IsAmong(const SceneObject& control, std::span<const char* const> pieces) {
+    return std::ranges::any_of(pieces, [&](const char* piece) { return Text::Contains(control.name, piece); });
+}
+
 bool IsWayOut(const SceneObject& control) {
-    return std::ranges::any_of(kWaysOut, [&](const char* piece) { return Text::Contains(control.name, piece); });
+    return IsAmong(control, kWaysOut);
+}
+
+/// Without a taste for going on, it would never get far.
+float AppealOf(const SceneObject& control) {
+    return IsWayOut(control) ? 0.2f : IsAmong(control, kWaysIn) ? 4 : 1;
 }
 
 bool Offers(const std::vector<SceneObject*>& controls, std::string_view name) {
@@ -52,7 +67,10 @@ void Monkey::Play(float seconds) {
 }
 
 void Monkey::RestartIfQuit() {
-    if (!game->engine.IsQuitting()) return;
+    if (game->engine.IsQuitting()) Restart();
+}
+
+void Monkey::Restart() {
     game.Restart();
     game->frameSeconds = kFrameSeconds;
 }
@@ -61,10 +79,9 @@ void Monkey::Act() {
     const Controls controls = LookAround();
     game->usesTouch = random.Chance(0.3f);
     const int roll = random.Int(0, 99);
-    if (roll < 10 && Offers(controls, "ButtonBlueprint")) return RunSomeProgram();
+    if (roll < 15 && Offers(controls, "ButtonBlueprint")) return RunSomeProgram();
     if (roll < 62 && !controls.empty()) {
-        // Leaving is rare, or it would never get far.
-        return Use(Choose(controls, [](const SceneObject& control) { return IsWayOut(control) ? 0.15f : 1; }));
+        return Use(Choose(controls, AppealOf));
     }
     if (roll < 70) return TapAnywhere();
     if (roll < 78) return Drag(SomePoint());
@@ -201,7 +218,15 @@ void Monkey::RunSomeProgram() {
     game->Run(random.Float(0, 12));
 }
 
+/// On the block editor's table, mostly on a block or where another would hang on it.
 Vector2 Monkey::SomePoint() {
+    const std::vector<Block3D*> blocks = Scenes::FindAll<Block3D>();
+    if (!blocks.empty() && game->IsShown("BlueprintWindow") && random.Chance(0.7f)) {
+        const Block3D& block = *random.Pick(blocks);
+        const Ref<BlockSlot> slot = random.Chance(0.6f) ? block.DownSlot : block.RightSlot;
+        const Transform& place = slot && random.Chance(0.7f) ? slot->Snap().transform : block.transform;
+        return DragController::instance()->CastingCamera->WorldToScreen(place.Position());
+    }
     const float x = random.Float();
     return glm::round(Screen::Size() * Vector2(x, random.Float()));
 }

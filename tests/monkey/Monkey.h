@@ -16,6 +16,7 @@ public:
     void Play(float seconds);
     /// Whether the ways out of the screens, taken at random, lead to the bare main menu.
     bool FindWayHome();
+    void Restart();
 
     /// What it did last.
     std::string Trail() const;

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "base/Assets.h"
 #include "base/Text.h"
+#include "engine/Gallery.h"
+#include "level/file/LevelDefinition.h"
+#include "shell/LoadingSceneManager.h"
+#include "shell/config/GameConfig.h"
 #include "monkey/Monkey.h"
-#include "platform/QtMedia.h"
 #include "quest/model/storage/XMLFileQuestRepository.h"
 #include "quest/samples/SampleQuests.h"
 #include "selftest/shortcuts/Shortcuts.h"
@@ -11,11 +13,15 @@
 
 namespace {
 
-constexpr int kOutings = 2;
-constexpr float kOutingSeconds = 5 * 60;
+constexpr int kOutings = 3;
+constexpr float kOutingSeconds = 4 * 60;
 
-/// Three seeds make half an hour in each edition. LUMARO_MONKEY_SEED moves on to others.
+/// Three seeds make over half an hour in each edition. LUMARO_MONKEY_SEED moves on to others.
 class MonkeyTest : public testing::TestWithParam<std::tuple<std::string, int>> {};
+
+struct TemporaryGallery : Gallery {
+    std::string GalleryPath() override { return Engine::Current().dataFolder; }
+};
 
 void StockLibrary(Random& random) {
     auto& library = ServiceContainer::instance()->GetQuestRepository();
@@ -23,6 +29,21 @@ void StockLibrary(Random& random) {
     library.Save(*QuestModel::MakeRandomQuest(random), "Anything");
 }
 
+void OpenSomeQuest(Random& random, bool inEditor) {
+    LoadingSceneManager& loader = *LoadingSceneManager::instance();
+    const QuestModel::QuestPtr quest = QuestModel::MakeRandomQuest(random);
+    inEditor ? loader.LoadQuestEditor(quest)
+             : loader.LoadQuest(quest->IsPlayable() ? quest : QuestModel::MakeQuestWithEveryClass());
+}
+
+void OpenSomeLevel(RunningGame& game, Random& random, int outing) {
+    const std::vector<std::string> levels = LevelDefinition::List(GameConfigManager::instance()->GameConfig.name);
+    const std::string& level = random.Pick(levels);
+    game.AddPlayer(Text::Format("Pupil {0}", outing), Utils::ParseSceneName(level)->module - 1);
+    game.OpenLevel(level);
+}
+
+/// The first outing starts at the main menu, the others in the thick of the game.
 TEST_P(MonkeyTest, MeetsNoErrorAndAlwaysFindsItsWayBack) {
     const auto& [edition, number] = GetParam();
     const char* firstSeed = std::getenv("LUMARO_MONKEY_SEED");
@@ -30,9 +51,10 @@ TEST_P(MonkeyTest, MeetsNoErrorAndAlwaysFindsItsWayBack) {
     const bool isVexo = edition == "vexo";
 
     RunningGame game({.edition = edition, .prepare = [&](Engine& engine) {
-                          const char* sample = isVexo && seed % 2 == 0 ? "board.png" : "first-program.png";
-                          engine.Install(StandInCamera(Assets::Path(std::string("samples/") + sample)));
-                          if (isVexo) Shortcuts::LogInOffline();
+                          // The board's markers are no tiles of any edition.
+Shortcuts::LayBeforeCamera(seed % 3 == 2 ? "board.png" : Shortcuts::FirstProgramOf(edition));
+                          engine.Install<Gallery>(std::make_shared<TemporaryGallery>());
+if (isVexo) Shortcuts::LogInOffline();
                       }});
     Random random{std::uint64_t(seed)};
     if (isVexo) {
@@ -43,9 +65,14 @@ TEST_P(MonkeyTest, MeetsNoErrorAndAlwaysFindsItsWayBack) {
 
     Monkey monkey(game, random.Next());
     for (int outing = 0; outing < kOutings && !HasFailure(); ++outing) {
+        if (outing > 0) {
+            monkey.Restart();
+            isVexo ? OpenSomeQuest(random, outing == 1) : OpenSomeLevel(game, random, outing);
+        }
         monkey.Play(kOutingSeconds);
-        if (!HasFailure()) EXPECT_TRUE(monkey.FindWayHome());
+        EXPECT_TRUE(HasFailure() || monkey.FindWayHome()) << "There is no way out";
     }
+    if (HasFailure()) game->Screenshot(Text::Format("monkey-{0}-{1}", edition, seed));
     EXPECT_FALSE(HasFailure()) << "Seed " << seed << " ended with\n" << monkey.Trail();
 
     std::vector<std::string> reached;

@@ -18,8 +18,8 @@
 
 namespace {
 
-constexpr int kFolders = 20;
-constexpr int kKillsPerFolder = 10;
+constexpr int kFolders = 40;
+constexpr int kKillsPerFolder = 5;
 
 /// The part of the game that keeps files.
 class Keeper {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "base/Assets.h"
 #include "base/Files.h"
 #include "engine/Time.h"
 #include "engine/draw/Renderers.h"
@@ -13,14 +12,11 @@
 #include "selftest/Tools.h"
 #include "selftest/debug/VazaruRarurevTest.h"
 #include "selftest/screenshots/ScreenshotSteps.h"
+#include "selftest/shortcuts/Shortcuts.h"
 #include "selftest/smoke/VisualiserTests.h"
 #include "shell/config/GameConfig.h"
 
 namespace {
-
-void LayBeforeCamera(const std::string& sample) {
-    Engine::Current().Install(StandInCamera(Assets::Path("samples/" + sample)));
-}
 
 std::string ResultOf(RunningGame& game, const IntegrationTest& test, const std::function<void()>& eachFrame = [] {}) {
     game->frameSeconds = 0.1f;
@@ -79,7 +75,10 @@ TEST(SelfTests, FailWithTheReasonWhenTheGameIsBroken) {
 }
 
 TEST(SelfTests, TheIntegrationTestFailsWithTheLoseWindowsMessage) {
-    RunningGame game({.prepare = [](Engine&) { LayBeforeCamera("board.png"); }});
+    RunningGame game;
+    // Not a tile is in sight.
+    game->SaveScreenshot(game.PathOf("menu.png"));
+    game->engine.Install(StandInCamera(game.PathOf("menu.png")));
     const IntegrationTest test;
     Tool::Find("VorrinIntegrationTest")->Start({});
     const std::string result = ResultOf(game, test);
@@ -87,7 +86,7 @@ TEST(SelfTests, TheIntegrationTestFailsWithTheLoseWindowsMessage) {
 }
 
 TEST(ScreenshotRobot, WritesAPictureForEachEnabledLanguageIntoTheFolderOfTheScreensSize) {
-    RunningGame game({.screenSize = {480, 640}});
+    RunningGame game(RunningGame::Options{.screenSize = {480, 640}});
     GameConfigManager::instance()->LanguageConfig.languageConfig = {{"English"}, {"Arabic (U.A.E.)", false}, {"Polish"}};
     const IntegrationTest test;
     SceneObject& robot = Instantiate(nullptr, "Robot");
@@ -101,7 +100,7 @@ TEST(ScreenshotRobot, WritesAPictureForEachEnabledLanguageIntoTheFolderOfTheScre
 }
 
 TEST(ScannerDebugScene, ShowsWhatIsFoundAndFollowsTheBoard) {
-    RunningGame game({.screenSize = {1920, 1080}, .prepare = [](Engine&) { LayBeforeCamera("board.png"); }});
+    RunningGame game({.screenSize = {1920, 1080}, .prepare = [](Engine&) { Shortcuts::LayBeforeCamera("board.png"); }});
     game->Show(BuildScannerDebugScene);
     VazaruRarurevTest& scene = *Scenes::Find<VazaruRarurevTest>();
     game->RunUntil([&] { return scene.gridFields.size() > 2; }, "the tokens", 1);

@@ -17,9 +17,9 @@ Webcam::Image Photograph(const Webcam::Table& table, cv::Rect2f area, float room
     return shot.Photograph(table);
 }
 
-Webcam::Image FirstProgram() {
+Webcam::Image FirstProgram(const char* edition) {
     const auto [table, area] =
-        Paper::Tiles("pento").Lay(LevelDefinition::Load("pento", "m01level01").solution, 0.2f, 4);
+        Paper::Tiles(edition).Lay(LevelDefinition::Load(edition, "m01level01").solution, 0.2f, 4);
     return Photograph(table, area, 70, {800, 600});
 }
 
@@ -44,7 +44,9 @@ void Save(const char* name, const Webcam::Image& picture) {
 /// Makes the photographs of assets/samples anew.
 int main() {
     try {
-        Save("first-program.png", FirstProgram());
+        Save("first-program.png", FirstProgram("pento"));
+        Save("first-program-casko.png", FirstProgram("casko"));
+        Save("first-program-twistel.png", FirstProgram("twistel"));
         Save("board.png", Quest());
         return 0;
     } catch (const std::exception& exception) {

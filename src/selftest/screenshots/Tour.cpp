@@ -1,12 +1,14 @@
 #include "selftest/screenshots/Tour.h"
 
-#include "base/Assets.h"
 #include "base/Text.h"
 #include "engine/Engine.h"
+#include "engine/ui/Controls.h"
 #include "level/file/Level.h"
 #include "platform/QtMedia.h"
 #include "selftest/screenshots/ScreenshotSteps.h"
 #include "selftest/shortcuts/Shortcuts.h"
+#include "sharing/portal/cloud/VexoCloudService.h"
+#include "shell/ServiceContainer.h"
 #include "shell/LoadingSceneManager.h"
 #include "shell/accounts/AccountsManager.h"
 #include "shell/config/GameConfig.h"
@@ -25,6 +27,11 @@ public:
         return parent.AddChild("Step").Add<Step>(std::move(args)...);
     }
     void Press(const std::string& button) { Add<PressButtonScreenshotBehaviour>(button); }
+    void PressIfShown(const std::string& button) {
+        Call([button] {
+            if (const Ref<SceneObject> found = Scenes::Find(button)) found->Get<ui::Button>().Click();
+        });
+    }
     void Type(const std::string& field, const std::string& text) { Add<InputFieldScreenshotBehaviour>(field, text); }
     void Call(std::function<void()> call) { Add<CallScreenshotBehaviour>(std::move(call)); }
     /// By default, long enough for a window to spring up.
@@ -42,9 +49,8 @@ public:
     void Visit(const std::string& button, const std::string& window, const std::string& closeButton,
                float seconds = 0.4f) {
         Shoot(window.substr(window.rfind('/') + 1), [&](Tour each) {
-            each.Call([path = window + "/" + closeButton] {
-                if (const Ref<SceneObject> close = Scenes::Find(path)) close->Get<ui::Button>().Click();
-            });
+            each.PressIfShown(window + "/" + closeButton);
+            each.Wait("Canvas", 0.1f);
             each.Press(button);
             each.Wait(window, seconds);
         });
@@ -52,7 +58,7 @@ public:
     }
 
     void LayBeforeCamera(const std::string& sample) {
-        Call([sample] { Engine::Current().Install(StandInCamera(Assets::Path("samples/" + sample))); });
+        Call([sample] { Shortcuts::LayBeforeCamera(sample); });
     }
 
 private:
@@ -115,6 +121,8 @@ void VisitMapAndEnterFirstLevel(Tour tour) {
 
     if (IsEdition(Edition::TWISTEL)) {
         tour.Press("Platform m01level01");
+        tour.Wait("WorldMenu", 4);
+        tour.Press("Platform m01level01");
         tour.Shoot("TaskPopup", "TaskPopup");
         return tour.Press("OpenTaskButton");
     }
@@ -153,9 +161,7 @@ void VisitProgramTools(Tour tour) {
 
 void ShootResult(Tour tour, const std::string& window, const std::function<std::vector<std::string>()>& program) {
     tour.Shoot(window, [&](Tour each) {
-        each.Call([window] {
-            if (const auto again = Scenes::Find(window + "/Buttons/RestartMap")) again->Get<ui::Button>().Click();
-        });
+        each.PressIfShown(window + "/Buttons/RestartMap");
         each.Wait("ButtonBlueprint");
         each.Call([program] { Shortcuts::StartProgram(program()); });
         each.Wait(window, 2.5f);
@@ -186,11 +192,13 @@ void VisitAsTeacher(Tour tour) {
     tour.Shoot("FinishedMap", "WorldMenu", 3);
     if (IsEdition(Edition::PENTO)) tour.Visit("TeacherButton", "AccountsNamePanel", "CloseButton");
 
-    const auto& modules = GameConfigManager::instance()->GameConfig.ModulesConfiguration;
+    const GameConfig& config = GameConfigManager::instance()->GameConfig;
+ const auto& modules = config.ModulesConfiguration;
     for (int module = 1; module <= std::ssize(modules); ++module) {
         const std::string scene = Utils::GetSceneName(module, int(modules[size_t(module - 1)].module.size()));
         tour.Call([scene] { LoadingSceneManager::instance()->LoadMap(scene); });
-        tour.Add<DestroyScreenshotBehaviour>("Canvas/Tutorial");
+        for (const std::string& tutorial : LevelDefinition::Load(config.name, scene).tutorials)
+            tour.Add<DestroyScreenshotBehaviour>("Canvas/Tutorial/" + tutorial);
         tour.Shoot(scene, "MainPanel");
     }
 
@@ -202,9 +210,9 @@ void VisitAsTeacher(Tour tour) {
 }
 
 void VisitQuestEditor(Tour tour) {
-    tour.Shoot("EditorTutorial", "TutorialWindow");
-    tour.Press("TutorialWindow/CloseButton");
     tour.Shoot("QuestEditor", "PlayQuestButton");
+    tour.Visit("TutorialButton", "TutorialWindow", "CloseButton");
+    tour.Visit("NewQuestButton", "NewQuestPanel", "Buttons/ContinueButton");
     tour.Visit("RequirementsButton", "QuestRequirementsWindow", "CloseButton");
     tour.Visit("ShareQuestButton", "QuestQRPreviewWindow", "CloseButton");
     tour.Press("SaveQuestButton");
@@ -235,7 +243,7 @@ void VisitVexo(Tour tour) {
     tour.Press("ScanBoardButton");
     tour.Shoot("BoardScanScreen", "BoardScanScreen", 5);
     tour.Press("Controls/EditButton");
-    tour.LayBeforeCamera("first-program.png");
+    tour.LayBeforeCamera(Shortcuts::FirstProgramOf("vexo"));
     VisitQuestEditor(tour);
 
     tour.Call([] { LoadingSceneManager::instance()->LoadMainMenu(); });
@@ -246,10 +254,11 @@ void VisitVexo(Tour tour) {
     tour.Press("Actions/PlayButton");
     VisitQuest(tour);
 
-    tour.Press("AccountButton");
-    tour.Press("AccountInfoScreen/LogoutButton");
-    tour.Shoot("Logout", "MessageBox");
-    tour.Press("MessageBox/Buttons/YesButton");
+    tour.Visit("Middle/Buttons/ExitButton", "MessageBox", "Buttons/NoButton");
+    tour.Call([] {
+        ServiceContainer::instance()->GetVexoCloudService().Logout(/*allowInOffline=*/true, /*forceOfflineLogout=*/true);
+        LoadingSceneManager::instance()->LoadMainMenu();
+    });
     tour.Shoot("LoginScreen", "LoginScreen");
     tour.Visit("EnterLoginDataButton", "AuthDataScreen", "BackButton");
     tour.Visit("ScanQRButton", "AuthQRScreen", "BackButton");
@@ -260,7 +269,7 @@ void VisitVexo(Tour tour) {
 void BuildTour(SceneObject& robot, const std::string& folder) {
     robot.Add<ScreenshotRunner>(folder);
     Tour tour(robot);
-    tour.LayBeforeCamera("first-program.png");
+    tour.LayBeforeCamera(Shortcuts::FirstProgramOf(GameConfigManager::instance()->GameConfig.name));
     tour.Call([] { LoadingSceneManager::instance()->LoadMainMenu(3); });
     tour.Shoot("LoadingScreen", "ARWarningText");
     if (IsEdition(Edition::VEXO)) {

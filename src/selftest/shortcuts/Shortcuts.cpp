@@ -1,6 +1,9 @@
 #include "selftest/shortcuts/Shortcuts.h"
 
+#include "base/Assets.h"
 #include "base/Settings.h"
+#include "engine/Engine.h"
+#include "platform/QtMedia.h"
 #include "engine/Preferences.h"
 #include "language/catalogue/ProgramFromNames.h"
 #include "level/orders/Commander.h"
@@ -43,6 +46,14 @@ void Shortcuts::ChoosePlayer(const std::string& name) {
 void Shortcuts::LogInOffline() {
         Settings::Set("offlineUserDigest", VexoCloudService::GetSHA256Hash("SchoolTeacherTeacher"));
         Preferences::SetString("VexoUser", VexoUser("School", "Teacher", "Teacher", "").ToRecord());
+}
+
+void Shortcuts::LayBeforeCamera(const std::string& sample) {
+    Engine::Current().Install(StandInCamera(Assets::Path("samples/" + sample)));
+}
+
+std::string Shortcuts::FirstProgramOf(const std::string& edition) {
+    return edition == "casko" || edition == "twistel" ? "first-program-" + edition + ".png" : "first-program.png";
 }
 
 void Shortcuts::StartProgram(const std::vector<std::string>& program) {

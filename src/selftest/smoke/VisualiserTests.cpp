@@ -103,7 +103,7 @@ Routine VisualiserTest::CheckWords(std::string language, size_t programCount) {
         int index = 0;
         for (const BlockKind kind : KindsIn(programs[program], *blocksManager)) {
             const ui::Label& label = *blocksVisualiser->BlocksContainer->Child(index++)->Get<BlockLocalize>().primaryText;
-            const std::string shown = label.IsActiveAndEnabled() ? label.GetText() : "";
+            const std::string shown = label.IsActiveAndEnabled() ? Text::Replace(label.GetText(), "\n", " ") : "";
             const std::string& term = blocksManager->blockConfig->Find(kind)->term;
             const std::string expected = term.empty() ? "" : Localization::Raw(term, language);
             Assert(shown == expected, Text::Format("{0} reads \"{1}\", not \"{2}\"", NameOf(kind), shown, expected));

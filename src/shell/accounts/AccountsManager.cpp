@@ -70,16 +70,14 @@ bool AccountsManager::CreateNewAccount(const std::string& name, int modules) {
 void AccountsManager::AddAccount(const Account& account, int modules) {
     if (!account.HasUsableFile()) throw FileError(account.file, "not a name for a player's file");
     const Accounts before = accounts;
-    Accounts longer = accounts;
-    longer.accounts.push_back(account);
-    SaveList(std::move(longer));
+    accounts.accounts.push_back(account);
     try {
         // A list that was lost leaves its players' files behind.
         MoveAsideIfPresent(PathOf(account.Name), "unlisted");
-        ResultsManager::instance()->CreateAccountProgressFile(account.Name, modules);
+        // The list goes last: a crash must not leave a player in it who has no file, and so cannot be chosen.
+        ResultsManager::instance()->CreateAccountProgressFile(account.Name, modules, [this] { SaveList(accounts); });
     } catch (const std::exception&) {
         accounts = before;
-        Log::Guarded([&] { accounts.Save(path); });
         throw;
     }
 }

@@ -1,5 +1,6 @@
 #include "shell/accounts/ResultsManager.h"
 
+#include "base/Files.h"
 #include "base/Log.h"
 #include "base/Text.h"
 #include "engine/scene/Scene.h"
@@ -44,18 +45,24 @@ bool ResultsManager::switchAccount(const std::string& name) {
     });
 }
 
-void ResultsManager::CreateAccountProgressFile(const std::string& accountName, int modules) {
+void ResultsManager::CreateAccountProgressFile(const std::string& accountName, int modules, const std::function<void()>& enlist) {
     const bool isTeacher = AccountsManager::CheckIfStringEqualsToTeacherNameInAnyLanguage(accountName);
-    CreateProgressFile(accountName, isTeacher ? kModulesFinishedByTeacher : modules, isTeacher);
+    CreateProgressFile(accountName, isTeacher ? kModulesFinishedByTeacher : modules, isTeacher, enlist);
 }
 
-void ResultsManager::CreateProgressFile(const std::string& accountName, int modules, bool allstars) {
+void ResultsManager::CreateProgressFile(const std::string& accountName, int modules, bool allstars, const std::function<void()>& enlist) {
     const std::string file = AccountsManager::instance()->PathOf(accountName);
     UserData data = UserData::CreateEmptyUserData();
     data.teacherUser = AccountsManager::CheckIfStringEqualsToTeacherNameInAnyLanguage(accountName);
     data.gameProgress =
         GameProgress::Starting(LevelCountInModules, modules, allstars ? ModuleResult::kStarsPerLevel : 0);
     data.Save(file);
+    try {
+        if (enlist) enlist();
+    } catch (const std::exception&) {
+        Files::Remove(file);
+        throw;
+    }
     MakeCurrent(accountName, file, std::move(data));
 }
 

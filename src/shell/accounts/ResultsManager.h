@@ -17,8 +17,9 @@ public:
     // These three make the new data current, and throw a `FileError` when it cannot be written.
 
     /// The first `modules` are finished without stars; the teacher's first ten with all of them.
-    void CreateAccountProgressFile(const std::string& accountName, int modules);
-    void CreateProgressFile(const std::string& accountName, int modules, bool allstars);
+    /// `enlist` runs once the file is there. If it throws, the file goes again and the current data stays.
+    void CreateAccountProgressFile(const std::string& accountName, int modules, const std::function<void()>& enlist = {});
+    void CreateProgressFile(const std::string& accountName, int modules, bool allstars, const std::function<void()>& enlist = {});
     void ResetProgressForAccount(const std::string& accountName);
 
     /// The stars of each level, in level order.

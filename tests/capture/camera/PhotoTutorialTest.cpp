@@ -81,6 +81,8 @@ TEST(PhotoTutorial, GivesTheCameraButtonBackHoweverItIsLeft) {
         ExpectStep(game, 0);
         game.Press({"ExclMark"});
         ExpectStep(game, 1);
+        game.Press({"TutorialCloseButton", "ExclMark", "OkButton"});
+        ExpectStep(game, 2);
     }
 }
 

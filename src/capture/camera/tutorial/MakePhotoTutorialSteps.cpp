@@ -29,7 +29,10 @@ void AddButtons(ui::Builder step, ui::Builder layout, ui::Builder row, bool hasO
         controller.ButtonPrevName = pathOf(row.RoundButton("PrevButton", "icons/chevron-left"));
     if (hasOk)
         controller.ButtonNextName = pathOf(row.RoundButton("OkButton", "icons/chevron-right", 116).Tint(kOrange));
-    controller.ButtonDiscardName = pathOf(AddCloseButton(layout, "TutorialCloseButton"));
+    const ui::Builder close = AddCloseButton(layout, "TutorialCloseButton");
+    // It closes the whole tutorial. The layout must still be there when that is opened again.
+    close.Get<ui::Button>().onClick.Clear();
+    controller.ButtonDiscardName = pathOf(close);
 }
 
 /// A few words at the bottom of the screen.
