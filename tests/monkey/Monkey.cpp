@@ -11,9 +11,9 @@
 #include "engine/draw/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
+#include "language/catalogue/BlocksManager.h"
 #include "level/file/Level.h"
 #include "level/program/Translator.h"
-#include "language/catalogue/BlocksManager.h"
 #include "selftest/shortcuts/Shortcuts.h"
 #include "shell/Utils.h"
 
@@ -21,18 +21,19 @@ namespace {
 
 constexpr float kFrameSeconds = 0.25f;
 
-constexpr const char* kTexts[] = {"Ola",    "Zażółć gęślą", "مرحبا",  "7",   "-1",   "99999999999", " ",
-                                  "/debug", "../../x",      "<b>{0}", "a&\"", "Teacher", "🐌🐌🐌",      "Snail pond"};
+constexpr const char* kTexts[] = {"Ola",    "Zażółć gęślą", "مرحبا",  "7",    "-1",      "99999999999", " ",
+                                  "/debug", "../../x",      "<b>{0}", "a&\"", "Teacher", "🐌🐌🐌",         "Snail pond"};
 constexpr Key kKeys[] = {Key::Enter, Key::Tab,  Key::Backspace, Key::Delete, Key::Left, Key::Right, Key::Up, Key::Down,
                          Key::Home,  Key::Plus, Key::Minus,     Key::A,      Key::C,    Key::V,     Key::X};
 constexpr const char* kRows[] = {"STEP 1", "STEP 3", "STEP MINUS 1", "TURN_LEFT", "TURN_RIGHT",
                                  "JUMP",   "PLACE",  "PICK_UP",      "ACTIVATE"};
 
 /// Pieces of the names of the controls that close a window or leave a scene.
-constexpr const char* kWaysOut[] = {"Close", "Back", "Cancel", "NoButton", "OKButton", "Skip",
-                                    "Leave", "Menu", "Exit",   "YesButton"};
+constexpr const char* kWaysOut[] = {"Close", "Back",  "Cancel", "NoButton", "OKButton",
+                                    "Skip",  "Leave", "Menu",   "Exit",     "YesButton"};
 
-constexpr const char* kWaysIn[] = {"Player", "AccountButton", "World", "Next", "Level", "Platform", "OpenTask", "Play", "Run", "Execute", "Blueprint"};
+constexpr const char* kWaysIn[] = {"Player",   "AccountButton", "World", "Next",    "Level",    "Platform",
+                                   "OpenTask", "Play",          "Run",   "Execute", "Blueprint"};
 
 bool IsAmong(const SceneObject& control, std::span<const char* const> pieces) {
     return std::ranges::any_of(pieces, [&](const char* piece) { return Text::Contains(control.name, piece); });

@@ -3,13 +3,14 @@
 #include "base/Text.h"
 #include "engine/Gallery.h"
 #include "level/file/LevelDefinition.h"
-#include "shell/LoadingSceneManager.h"
-#include "shell/config/GameConfig.h"
 #include "monkey/Monkey.h"
 #include "quest/model/storage/XMLFileQuestRepository.h"
 #include "quest/samples/SampleQuests.h"
 #include "selftest/shortcuts/Shortcuts.h"
+#include "shell/LoadingSceneManager.h"
 #include "shell/ServiceContainer.h"
+#include "shell/Utils.h"
+#include "shell/config/GameConfig.h"
 
 namespace {
 
@@ -52,9 +53,9 @@ TEST_P(MonkeyTest, MeetsNoErrorAndAlwaysFindsItsWayBack) {
 
     RunningGame game({.edition = edition, .prepare = [&](Engine& engine) {
                           // The board's markers are no tiles of any edition.
-Shortcuts::LayBeforeCamera(seed % 3 == 2 ? "board.png" : Shortcuts::FirstProgramOf(edition));
+                          Shortcuts::LayBeforeCamera(seed % 3 == 2 ? "board.png" : Shortcuts::FirstProgramOf(edition));
                           engine.Install<Gallery>(std::make_shared<TemporaryGallery>());
-if (isVexo) Shortcuts::LogInOffline();
+                          if (isVexo) Shortcuts::LogInOffline();
                       }});
     Random random{std::uint64_t(seed)};
     if (isVexo) {
@@ -76,9 +77,9 @@ if (isVexo) Shortcuts::LogInOffline();
     EXPECT_FALSE(HasFailure()) << "Seed " << seed << " ended with\n" << monkey.Trail();
 
     std::vector<std::string> reached;
-    for (const char* place : {"Intro", "WorldMap", "Level", "QuestScene", "QuestEditor", "BlueprintWindow", "CameraPreview",
-                              "WinWindow", "LoseWindow", "SummaryWindow", "Compendium", "SettingsPanel",
-                              "QuestLoadScreen", "BoardScanScreen", "LoginScreen"}) {
+    for (const char* place : {"Intro", "WorldMap", "Level", "QuestScene", "QuestEditor", "BlueprintWindow",
+                              "CameraPreview", "WinWindow", "LoseWindow", "SummaryWindow", "Compendium",
+                              "SettingsPanel", "QuestLoadScreen", "BoardScanScreen", "LoginScreen"}) {
         if (monkey.seen.contains(place)) reached.push_back(place);
     }
     std::printf("Reached: %s\n", Text::Join(reached, " ").c_str());

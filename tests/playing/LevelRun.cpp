@@ -1,10 +1,10 @@
 #include "playing/LevelRun.h"
 
-#include "selftest/shortcuts/Shortcuts.h"
 #include "base/Text.h"
 #include "level/file/Level.h"
 #include "level/orders/Commander.h"
 #include "level/screen/GameResultPanelController.h"
+#include "selftest/shortcuts/Shortcuts.h"
 
 namespace {
 

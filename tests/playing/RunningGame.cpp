@@ -1,9 +1,9 @@
 #include "playing/RunningGame.h"
 
-#include "selftest/shortcuts/Shortcuts.h"
 #include "app/Game.h"
 #include "base/Files.h"
 #include "engine/text/Localization.h"
+#include "selftest/shortcuts/Shortcuts.h"
 #include "shell/LoadingSceneManager.h"
 #include "shell/accounts/AccountsManager.h"
 #include "shell/accounts/ResultsManager.h"

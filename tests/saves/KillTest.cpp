@@ -56,8 +56,9 @@ public:
 
     /// Also the one who was being stored at the kill.
     bool CanChooseEveryPlayer() {
-        return std::ranges::all_of(accounts->GetAccounts().accounts,
-                                   [&](const Account& account) { return results->LoadResultsForAccount(account.Name); });
+        return std::ranges::all_of(accounts->GetAccounts().accounts, [&](const Account& account) {
+            return results->LoadResultsForAccount(account.Name);
+        });
     }
 
 private:

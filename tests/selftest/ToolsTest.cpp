@@ -18,7 +18,8 @@
 
 namespace {
 
-std::string ResultOf(RunningGame& game, const IntegrationTest& test, const std::function<void()>& eachFrame = [] {}) {
+std::string ResultOf(
+    RunningGame& game, const IntegrationTest& test, const std::function<void()>& eachFrame = [] {}) {
     game->frameSeconds = 0.1f;
     game->RunUntil(
         [&] {
@@ -87,7 +88,8 @@ TEST(SelfTests, TheIntegrationTestFailsWithTheLoseWindowsMessage) {
 
 TEST(ScreenshotRobot, WritesAPictureForEachEnabledLanguageIntoTheFolderOfTheScreensSize) {
     RunningGame game(RunningGame::Options{.screenSize = {480, 640}});
-    GameConfigManager::instance()->LanguageConfig.languageConfig = {{"English"}, {"Arabic (U.A.E.)", false}, {"Polish"}};
+    GameConfigManager::instance()->LanguageConfig.languageConfig = {
+        {"English"}, {"Arabic (U.A.E.)", false}, {"Polish"}};
     const IntegrationTest test;
     SceneObject& robot = Instantiate(nullptr, "Robot");
     robot.Add<ScreenshotRunner>(game->engine.dataFolder);

@@ -1,9 +1,9 @@
 #include "level/board/AccelerationManager.h"
 
-#include "level/TestAllLevels.h"
 #include "engine/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Graphics.h"
+#include "level/TestAllLevels.h"
 
 void AccelerationManager::ChangeTimeScale() {
     ++currentIndex;

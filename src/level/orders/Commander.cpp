@@ -1,9 +1,9 @@
 #include "level/orders/Commander.h"
 
-#include "level/TestAllLevels.h"
 #include "base/Text.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Scene.h"
+#include "level/TestAllLevels.h"
 #include "level/board/AccelerationManager.h"
 #include "level/orders/OrderController.h"
 #include "level/program/Translator.h"

@@ -2,13 +2,13 @@
 
 #include <map>
 
-#include "level/TestAllLevels.h"
 #include "base/DateTime.h"
 #include "base/Log.h"
 #include "base/Text.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Scene.h"
 #include "language/catalogue/BlocksManager.h"
+#include "level/TestAllLevels.h"
 #include "level/board/Characters.h"
 #include "level/board/RaycastInteraction.h"
 #include "level/program/CommandList.h"

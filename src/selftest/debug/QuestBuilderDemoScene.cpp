@@ -1,10 +1,10 @@
 #include "level/file/Level.h"
 #include "level/scenery/Ground.h"
 #include "level/screen/ScreenLayout.h"
-#include "selftest/debug/QuestSceneBuilderDemo.h"
 #include "quest/play/scene/QuestEnvironment.h"
 #include "quest/play/scene/QuestSceneBuilder.h"
 #include "quest/play/screen/QuestPanels.h"
+#include "selftest/debug/QuestSceneBuilderDemo.h"
 #include "sharing/library/QuestWindowsManager.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include "selftest/screenshots/ScreenshotSteps.h"
 #include "selftest/shortcuts/Shortcuts.h"
 #include "sharing/portal/cloud/VexoCloudService.h"
-#include "shell/ServiceContainer.h"
 #include "shell/LoadingSceneManager.h"
+#include "shell/ServiceContainer.h"
 #include "shell/accounts/AccountsManager.h"
 #include "shell/config/GameConfig.h"
 
@@ -193,7 +193,7 @@ void VisitAsTeacher(Tour tour) {
     if (IsEdition(Edition::PENTO)) tour.Visit("TeacherButton", "AccountsNamePanel", "CloseButton");
 
     const GameConfig& config = GameConfigManager::instance()->GameConfig;
- const auto& modules = config.ModulesConfiguration;
+    const auto& modules = config.ModulesConfiguration;
     for (int module = 1; module <= std::ssize(modules); ++module) {
         const std::string scene = Utils::GetSceneName(module, int(modules[size_t(module - 1)].module.size()));
         tour.Call([scene] { LoadingSceneManager::instance()->LoadMap(scene); });
@@ -256,7 +256,8 @@ void VisitVexo(Tour tour) {
 
     tour.Visit("Middle/Buttons/ExitButton", "MessageBox", "Buttons/NoButton");
     tour.Call([] {
-        ServiceContainer::instance()->GetVexoCloudService().Logout(/*allowInOffline=*/true, /*forceOfflineLogout=*/true);
+        ServiceContainer::instance()->GetVexoCloudService().Logout(/*allowInOffline=*/true,
+                                                                   /*forceOfflineLogout=*/true);
         LoadingSceneManager::instance()->LoadMainMenu();
     });
     tour.Shoot("LoginScreen", "LoginScreen");

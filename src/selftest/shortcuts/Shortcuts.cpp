@@ -3,13 +3,13 @@
 #include "base/Assets.h"
 #include "base/Settings.h"
 #include "engine/Engine.h"
-#include "platform/QtMedia.h"
 #include "engine/Preferences.h"
+#include "engine/scene/Scene.h"
 #include "language/catalogue/ProgramFromNames.h"
 #include "level/orders/Commander.h"
 #include "level/program/CommandList.h"
 #include "level/program/Translator.h"
-#include "engine/scene/Scene.h"
+#include "platform/QtMedia.h"
 #include "sharing/portal/cloud/VexoCloudService.h"
 #include "shell/accounts/AccountsManager.h"
 #include "shell/accounts/PreferenceManager.h"
@@ -44,8 +44,8 @@ void Shortcuts::ChoosePlayer(const std::string& name) {
 }
 
 void Shortcuts::LogInOffline() {
-        Settings::Set("offlineUserDigest", VexoCloudService::GetSHA256Hash("SchoolTeacherTeacher"));
-        Preferences::SetString("VexoUser", VexoUser("School", "Teacher", "Teacher", "").ToRecord());
+    Settings::Set("offlineUserDigest", VexoCloudService::GetSHA256Hash("SchoolTeacherTeacher"));
+    Preferences::SetString("VexoUser", VexoUser("School", "Teacher", "Teacher", "").ToRecord());
 }
 
 void Shortcuts::LayBeforeCamera(const std::string& sample) {

@@ -34,7 +34,8 @@ Routine SmokeTest::OpenPlayerChoice() {
 }
 
 Routine SmokeTest::EnterFirstLevel() {
-    const Ref<SceneObject> player = Scenes::Find("ChoosePlayerPanel/AccountsPanel/Viewport/AccountsListContent")->Child(0);
+    const Ref<SceneObject> player =
+        Scenes::Find("ChoosePlayerPanel/AccountsPanel/Viewport/AccountsListContent")->Child(0);
     Assert(bool(player), "There is no player to choose");
     ClickButton(player->name + "/AccountButton");
     co_yield WaitForScene("WorldMap");

@@ -102,7 +102,8 @@ Routine VisualiserTest::CheckWords(std::string language, size_t programCount) {
         co_yield Show(program, true);
         int index = 0;
         for (const BlockKind kind : KindsIn(programs[program], *blocksManager)) {
-            const ui::Label& label = *blocksVisualiser->BlocksContainer->Child(index++)->Get<BlockLocalize>().primaryText;
+            const ui::Label& label =
+                *blocksVisualiser->BlocksContainer->Child(index++)->Get<BlockLocalize>().primaryText;
             const std::string shown = label.IsActiveAndEnabled() ? Text::Replace(label.GetText(), "\n", " ") : "";
             const std::string& term = blocksManager->blockConfig->Find(kind)->term;
             const std::string expected = term.empty() ? "" : Localization::Raw(term, language);

@@ -45,12 +45,14 @@ bool ResultsManager::switchAccount(const std::string& name) {
     });
 }
 
-void ResultsManager::CreateAccountProgressFile(const std::string& accountName, int modules, const std::function<void()>& enlist) {
+void ResultsManager::CreateAccountProgressFile(const std::string& accountName, int modules,
+                                               const std::function<void()>& enlist) {
     const bool isTeacher = AccountsManager::CheckIfStringEqualsToTeacherNameInAnyLanguage(accountName);
     CreateProgressFile(accountName, isTeacher ? kModulesFinishedByTeacher : modules, isTeacher, enlist);
 }
 
-void ResultsManager::CreateProgressFile(const std::string& accountName, int modules, bool allstars, const std::function<void()>& enlist) {
+void ResultsManager::CreateProgressFile(const std::string& accountName, int modules, bool allstars,
+                                        const std::function<void()>& enlist) {
     const std::string file = AccountsManager::instance()->PathOf(accountName);
     UserData data = UserData::CreateEmptyUserData();
     data.teacherUser = AccountsManager::CheckIfStringEqualsToTeacherNameInAnyLanguage(accountName);

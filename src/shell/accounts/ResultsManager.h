@@ -18,8 +18,10 @@ public:
 
     /// The first `modules` are finished without stars; the teacher's first ten with all of them.
     /// `enlist` runs once the file is there. If it throws, the file goes again and the current data stays.
-    void CreateAccountProgressFile(const std::string& accountName, int modules, const std::function<void()>& enlist = {});
-    void CreateProgressFile(const std::string& accountName, int modules, bool allstars, const std::function<void()>& enlist = {});
+    void CreateAccountProgressFile(const std::string& accountName, int modules,
+                                   const std::function<void()>& enlist = {});
+    void CreateProgressFile(const std::string& accountName, int modules, bool allstars,
+                            const std::function<void()>& enlist = {});
     void ResetProgressForAccount(const std::string& accountName);
 
     /// The stars of each level, in level order.

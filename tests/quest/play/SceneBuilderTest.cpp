@@ -6,10 +6,10 @@
 #include "base/Text.h"
 #include "level/board/Characters.h"
 #include "level/rules/WinConditions.h"
-#include "selftest/debug/QuestSceneBuilderDemo.h"
 #include "quest/play/scene/QuestEnvironmentRepository.h"
 #include "quest/play/tiles/RuleSpriteTile.h"
 #include "quest/samples/SampleQuests.h"
+#include "selftest/debug/QuestSceneBuilderDemo.h"
 #include "sharing/thumbnails/QuestThumbnailGenerator.h"
 
 using namespace QuestModel;
