@@ -27,6 +27,8 @@ void Start(Display display) {
     static char name[] = "lumaro";
     static char* arguments[] = {name, nullptr};
     static int count = 1;
+    // Otherwise Qt loads all of OpenGL, over 100 MB, just to convert the frames of the camera and the video.
+    QGuiApplication::setAttribute(Qt::AA_ForceRasterWidgets);
     // Never deleted: Qt does not bear being shut down among the static destructors.
     new QGuiApplication(count, arguments);
     QGuiApplication::setDesktopFileName(name);
