@@ -7,6 +7,7 @@
 #include "base/Assets.h"
 #include "base/Json.h"
 #include "base/Text.h"
+#include "engine/text/Localization.h"
 #include "language/catalogue/BlocksManager.h"
 #include "language/catalogue/ProgramFromNames.h"
 #include "level/file/LevelDefinition.h"
@@ -60,12 +61,23 @@ size_t CloudEntries(const LevelDefinition& level) {
     return tags.size() + !level.hint.empty();
 }
 
+void ExpectHintFitsInEveryLanguage(RunningGame& game) {
+    const std::string chosen = Localization::CurrentLanguage();
+    for (const std::string& language : Localization::Languages()) {
+        Localization::SetLanguage(language);
+        game->Run(0.1f);
+        EXPECT_EQ(game->LayoutFaults(), std::vector<std::string>()) << language;
+    }
+    Localization::SetLanguage(chosen);
+}
+
 void CheckLevel(RunningGame& game, const std::string& edition, const std::string& name) {
     const LevelDefinition level = LevelDefinition::Load(edition, name);
     game.OpenLevel(name);
     ASSERT_EQ(Scenes::Active().name, name);
     EXPECT_LE(CloudEntries(level), kRoomInCloud) << "too many kinds of goal";
     game->Screenshot(edition + '-' + name);
+    if (!level.hint.empty()) ExpectHintFitsInEveryLanguage(game);
 
     const Outcome idle = LevelRun::Play(game, {"BEGIN", "END"});
     EXPECT_NE(idle.kind, Outcome::Won) << "the empty program wins";
