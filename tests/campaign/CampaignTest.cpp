@@ -8,10 +8,12 @@
 #include "base/Json.h"
 #include "base/Text.h"
 #include "engine/text/Localization.h"
+#include "engine/ui/Graphics.h"
 #include "language/catalogue/BlocksManager.h"
 #include "language/catalogue/ProgramFromNames.h"
 #include "level/file/LevelDefinition.h"
 #include "level/rules/WinConditions.h"
+#include "level/screen/ObjectsPanel.h"
 #include "playing/LevelRun.h"
 #include "shell/Utils.h"
 #include "shell/accounts/ResultsManager.h"
@@ -61,12 +63,15 @@ size_t CloudEntries(const LevelDefinition& level) {
     return tags.size() + !level.hint.empty();
 }
 
+/// A hint that is too long would shrink, and be hard for a child to read.
 void ExpectHintFitsInEveryLanguage(RunningGame& game) {
+    ui::Label& hint = *ObjectsPanel::Find()->hint;
     const std::string chosen = Localization::CurrentLanguage();
     for (const std::string& language : Localization::Languages()) {
         Localization::SetLanguage(language);
         game->Run(0.1f);
-        EXPECT_EQ(game->LayoutFaults(), std::vector<std::string>()) << language;
+        const Vector2 room = hint.transform.Size() + Vector2(1, 1);
+        EXPECT_LE(hint.NaturalSize(room.x).y, room.y) << hint.GetText();
     }
     Localization::SetLanguage(chosen);
 }
