@@ -48,10 +48,10 @@ std::vector<BlockKind> KindsIn(const MarkerProgram& program, const BlocksManager
     return kinds;
 }
 
-void Require(bool isThere, const std::string& name) {
+void Require(bool isThere, const char* complaint) {
     if (isThere) return;
-    Log::Warning(name + " is null");
-    throw std::runtime_error("The scene has no " + name);
+    Log::Warning(complaint);
+    throw std::runtime_error("The test's scene is not complete");
 }
 
 }  // namespace
@@ -64,9 +64,9 @@ Routine VisualiserTest::Run() {
 
 void VisualiserTest::Init() {
     blocksVisualiser = Scenes::Find<BlocksVisualizer>();
-    Require(bool(blocksVisualiser), "BlocksVisualiser");
+    Require(bool(blocksVisualiser), "BlocksVisualiser is null");
     blocksManager = Translator::instance() ? Translator::instance()->blocksManager : nullptr;
-    Require(blocksManager != nullptr, "BlocksManager");
+    Require(blocksManager != nullptr, "BlocksManager is null");
 
     programs.clear();
     for (const std::string_view sample : kSamples) {
