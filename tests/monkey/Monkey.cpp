@@ -23,6 +23,7 @@ constexpr float kFrameSeconds = 0.25f;
 
 constexpr const char* kTexts[] = {"Ola",    "Zażółć gęślą", "مرحبا",  "7",    "-1",      "99999999999", " ",
                                   "/debug", "../../x",      "<b>{0}", "a&\"", "Teacher", "🐌🐌🐌",         "Snail pond"};
+constexpr Vector2Int kSizes[] = {{1024, 768}, {1280, 720}, {480, 360}, {600, 960}};
 constexpr Key kKeys[] = {Key::Enter, Key::Tab,  Key::Backspace, Key::Delete, Key::Left, Key::Right, Key::Up, Key::Down,
                          Key::Home,  Key::Plus, Key::Minus,     Key::A,      Key::C,    Key::V,     Key::X};
 constexpr const char* kRows[] = {"STEP 1", "STEP 3", "STEP MINUS 1", "TURN_LEFT", "TURN_RIGHT",
@@ -90,6 +91,7 @@ void Monkey::Act() {
     if (roll < 82) return game->Wheel(SomePoint(), {0, random.Int(-4, 4)});
     if (roll < 84) return TypeSomething();
     if (roll < 89) return PressSomeKey();
+    if (roll < 90) ResizeWindow();
     game->Run(random.Float(0, 3));
     Screen::Draw();
 }
@@ -188,6 +190,11 @@ void Monkey::Pinch() {
         post(InputEvent::Type::PointerMove);
     }
     post(InputEvent::Type::PointerUp);
+}
+
+void Monkey::ResizeWindow() {
+    const Vector2Int size = game->engine.screenSize = random.Pick(kSizes);
+    Note(Text::Format("resize to {0}x{1}", size.x, size.y));
 }
 
 void Monkey::TypeSomething() {

@@ -38,6 +38,7 @@ private:
     void TapAnywhere();
     void Drag(Vector2 from);
     void Pinch();
+    void ResizeWindow();
     void TypeSomething();
     void PressSomeKey();
     void RunSomeProgram();

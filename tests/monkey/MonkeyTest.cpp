@@ -76,6 +76,8 @@ TEST_P(MonkeyTest, MeetsNoErrorAndAlwaysFindsItsWayBack) {
     if (HasFailure()) game->Screenshot(Text::Format("monkey-{0}-{1}", edition, seed));
     EXPECT_FALSE(HasFailure()) << "Seed " << seed << " ended with\n" << monkey.Trail();
 
+    EXPECT_TRUE(monkey.seen.contains(isVexo ? "QuestEditor" : "Level")) << "It did not get far";
+
     std::vector<std::string> reached;
     for (const char* place : {"Intro", "WorldMap", "Level", "QuestScene", "QuestEditor", "BlueprintWindow",
                               "CameraPreview", "WinWindow", "LoseWindow", "SummaryWindow", "Compendium",

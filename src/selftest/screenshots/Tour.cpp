@@ -31,6 +31,7 @@ public:
         Call([button] {
             if (const Ref<SceneObject> found = Scenes::Find(button)) found->Get<ui::Button>().Click();
         });
+        Wait("Canvas", 0.1f);
     }
     void Type(const std::string& field, const std::string& text) { Add<InputFieldScreenshotBehaviour>(field, text); }
     void Call(std::function<void()> call) { Add<CallScreenshotBehaviour>(std::move(call)); }
@@ -50,7 +51,6 @@ public:
                float seconds = 0.4f) {
         Shoot(window.substr(window.rfind('/') + 1), [&](Tour each) {
             each.PressIfShown(window + "/" + closeButton);
-            each.Wait("Canvas", 0.1f);
             each.Press(button);
             each.Wait(window, seconds);
         });
@@ -99,6 +99,14 @@ void VisitMainMenu(Tour tour) {
     tour.Press("ChooseAccountPanel/BackButton");
     tour.Visit("ChoosePlayerButton", "ChooseAccountPanel", "BackButton");
     tour.Press("ChoosePlayerButton");
+    tour.Shoot("RemovePlayer", [](Tour each) {
+        each.PressIfShown("RemoveAccountPopUp/MiddlePanel/NoButton");
+        each.PressIfShown("ChoosePlayerButton");
+        each.Press("AccountButton_Ola/DeleteButton");
+        each.Wait("RemoveAccountPopUp");
+    });
+    tour.Press("RemoveAccountPopUp/MiddlePanel/NoButton");
+    tour.PressIfShown("ChoosePlayerButton");
     tour.Add<PressButtonFromListScreenshotBehaviour>("AccountsListContent", "Ola");
 }
 
@@ -151,6 +159,13 @@ void VisitProgramTools(Tour tour) {
     tour.Press("ButtonPhoto");
     tour.Shoot("Camera", "CameraPreview", 2);
     tour.Press("CameraPreview/MiddlePanel/CancelButton");
+    tour.LayBeforeCamera(Shortcuts::FirstProgramOf(IsEdition(Edition::CASKO) ? "pento" : "casko"));
+    tour.Shoot("WrongTiles", [](Tour each) {
+        each.PressIfShown("CameraPreview/MiddlePanel/CancelButton");
+        each.Press("ButtonPhoto");
+        each.Wait("WrongBlocksPopup");
+    });
+    tour.Press("CameraPreview/MiddlePanel/CancelButton");
     tour.Press("ButtonBlueprint");
     tour.Wait("BlueprintWindow", 1);
     tour.Press("Tabs/ActionsTab");
@@ -175,7 +190,10 @@ std::vector<std::string> Idle() {
 void VisitLevels(Tour tour) {
     VisitPhotoTutorial(tour);
     tour.Shoot("Level", "MainPanel");
-    tour.Visit("MenuButton", "LeaveLevelPanel", "CloseButton");
+    tour.Press("MenuButton");
+    tour.Shoot("LeaveLevelPanel", "LeaveLevelPanel");
+    tour.Visit("LeaveLevelButton", "LeaveLevelConfirmPopup", "MiddlePanel/NoButton");
+    tour.Press("LeaveLevelPanel/CloseButton");
     VisitProgramTools(tour);
     ShootResult(tour, "LoseWindow", Idle);
     tour.Press("LoseWindow/Buttons/RestartMap");
@@ -251,6 +269,7 @@ void VisitVexo(Tour tour) {
     tour.Shoot("Library", "QuestLoadScreen", 1);
     tour.Press("Quest_Snail pond");
     tour.Shoot("QuestPreviewWindow", "QuestPreviewWindow");
+    tour.Visit("Actions/RemoveButton", "DeleteConfirmation", "MiddlePanel/NoButton");
     tour.Press("Actions/PlayButton");
     VisitQuest(tour);
 

@@ -126,6 +126,7 @@ void FurnishPreview(ui::Builder& screen) {
 
     ConfirmationDialogBox& deletion = AddConfirmationDialog(screen, "DeleteConfirmation", Library::DeleteConfirmInfo,
                                                             Library::DeleteConfirmHint, "icons/trash");
+    ui::Builder(deletion.acceptButton->object).Tint(ui::theme::kRed);
     deletion.onAccept.Add(&window, &QuestPreviewWindow::RemoveSelectedQuest);
     const auto raises = [&window](QuestRelatedEvent& event) {
         return [&window, &event] { event.Raise(window.GetSelectedQuest()); };
