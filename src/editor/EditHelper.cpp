@@ -23,7 +23,7 @@ int AxisOf(Direction direction) {
 }
 
 /// Lanes lie to the right of the way that they run, so each direction starts from another corner.
-Vector2Int AnchorOf(const RectInt& area, Direction direction) {
+Vector2Int FixBigObjectPlacementPosition(const RectInt& area, Direction direction) {
     const bool isEast = direction == Direction::South || direction == Direction::West;
     const bool isNorth = direction == Direction::East || direction == Direction::South;
     return {isEast ? area.XMax() - 1 : area.XMin(), isNorth ? area.YMax() - 1 : area.YMin()};
@@ -33,7 +33,7 @@ std::optional<Placement> Cover(const QuestMapObject& pattern, const RectInt& are
     const Vector2Int size{area.Width(), area.Height()};
     const int length = size[AxisOf(direction)];
     const int lanes = size[1 - AxisOf(direction)];
-    const Vector2Int anchor = AnchorOf(area, direction);
+    const Vector2Int anchor = FixBigObjectPlacementPosition(area, direction);
 
     if (const auto* conveyor = pattern.As<QuestMapConveyor>()) {
         if (length < QuestMapConveyor::MIN_LENGTH || lanes > 1) return {};

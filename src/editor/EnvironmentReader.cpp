@@ -22,6 +22,8 @@ UIQuestMapItemPtr GenerateGridItem(const QuestEnvironment& environment, const Co
                        environment.GetBackground2SpriteForQuestMapElement(type, element.objectSlot),
                        environment.GetSpriteForQuestMapElement(type, element.objectSlot)};
     std::erase(entry->Pictures, Sprite());
+    const ObjectPtr sample = SelectQuestMapElement(*entry);
+    entry->CanBeRequired = sample && sample->As<RequireableQuestMapObject>();
     return entry;
 }
 
@@ -29,13 +31,17 @@ UIQuestMapItemPtr GenerateGridItem(const QuestEnvironment& environment, const Co
 UIQuestMapItemGroupPtr ReadGroup(const QuestEnvironment& environment, const PanelQuestMapObjectType& configured) {
     auto group = std::make_shared<UIQuestMapItemGroup>();
     if (configured.QuestMapObjectType.IsSpacer()) return group;
+    UIQuestMapItemPtr shown = GenerateGridItem(environment, configured.QuestMapObjectType);
+    if (!shown) return nullptr;
+
+    auto& variants = group->ChildrenUIQuestMapItems;
     for (const ConfigQuestMapObjectType& element : configured.QuestMapObjectTypes) {
         const UIQuestMapItemPtr variant = GenerateGridItem(environment, element);
-        if (!variant) continue;
-        group->ChildrenUIQuestMapItems.push_back(variant);
-        if (element.objectSlot == configured.QuestMapObjectType.objectSlot) group->SelectedUIQuestMapItem = variant;
+        if (variant) variants.push_back(variant->Kind() == shown->Kind() ? shown : variant);
     }
-    return group->SelectedUIQuestMapItem.Get() ? group : nullptr;
+    if (std::ranges::count(variants, shown) == 0) variants.insert(variants.begin(), shown);
+    group->SelectedUIQuestMapItem = shown;
+    return group;
 }
 
 template <class T, class... Args>
@@ -54,7 +60,7 @@ std::vector<UIQuestMapItemGroupPtr> Read(const QuestEnvironment& environment,
     return groups;
 }
 
-ObjectPtr SelectQuestMapElement(const UIQuestMapItem& entry, Utils::Direction direction) {
+ObjectPtr SelectQuestMapElement(const UIQuestMapItem& entry, Utils::Direction direction, int length, int tracks) {
     switch (entry.Type) {
         using enum ElementClass;
         case Activator: return Make<QuestMapActivator>(entry);
@@ -63,14 +69,17 @@ ObjectPtr SelectQuestMapElement(const UIQuestMapItem& entry, Utils::Direction di
         case Character: return Make<QuestMapCharacter>(entry, Utils::Direction::South);
         case Checkpoint: return Make<QuestMapCheckpoint>(entry);
         case Collectible: return Make<QuestMapCollectible>(entry);
-        case Conveyor: return Make<QuestMapConveyor>(entry, direction, QuestMapConveyor::MIN_LENGTH);
+        case Conveyor:
+            return Make<QuestMapConveyor>(entry, direction, std::clamp(length, QuestMapConveyor::MIN_LENGTH, 100));
         case DropZone: return Make<QuestMapDropZone>(entry);
         case Island: return Make<QuestMapIsland>(entry);
         case Obstacle: return Make<QuestMapObstacle>(entry);
         case Pickable: return Make<QuestMapPickable>(entry);
         case Special: return Make<QuestMapSpecial>(entry);
         case Teleport: return Make<QuestMapTeleport>(entry);
-        case Track: return Make<QuestMapTrack>(entry, direction, 1, QuestMapTrack::MIN_LENGTH);
+        case Track:
+            return Make<QuestMapTrack>(entry, direction, std::clamp(tracks, 1, QuestMapTrack::MAX_TRACKS),
+                                       std::clamp(length, QuestMapTrack::MIN_LENGTH, 1000));
         case TerrainPlain:
         case TerrainWater:
         case TerrainHill: break;

@@ -12,9 +12,10 @@ namespace LumaroEditor::EnvironmentReader {
 std::vector<UIQuestMapItemGroupPtr> Read(const QuestModel::QuestEnvironment& environment,
                                          const VEXOEditorConfiguration& configuration);
 
-/// Null for terrain. A conveyor or a track is as small as it can be, and a character always faces South.
+/// Null for terrain. A size that cannot be becomes the nearest that can, and a character always faces South.
 QuestModel::ObjectPtr SelectQuestMapElement(const UIQuestMapItem& entry,
-                                            Utils::Direction direction = Utils::Direction::North);
+                                            Utils::Direction direction = Utils::Direction::North, int length = 2,
+                                            int tracks = 1);
 /// Nothing for an object.
 std::optional<QuestModel::QuestMapTerrainTile> SelectQuestMapTerrainTile(const UIQuestMapItem& entry);
 

@@ -18,8 +18,12 @@ struct UIQuestMapItem {
     std::string Text;
     /// From the back to the front.
     std::vector<Sprite> Pictures;
+    /// It is a goal, which the first star can ask for.
+    bool CanBeRequired = false;
     /// It fits nowhere on the map as it is.
     Bindable<bool> IsDisabled;
+    /// The quest's first error concerns its class.
+    Bindable<bool> HasError;
 };
 
 using UIQuestMapItemPtr = std::shared_ptr<UIQuestMapItem>;
@@ -31,8 +35,9 @@ struct UIQuestMapItemGroup {
 
     Bindable<UIQuestMapItemPtr> SelectedUIQuestMapItem;
     std::vector<UIQuestMapItemPtr> ChildrenUIQuestMapItems;
-    /// The quest's first error concerns its class.
+    /// One of its variants has.
     Bindable<bool> HasError;
+    Bindable<bool> ChildsPanelVisible;
 };
 
 using UIQuestMapItemGroupPtr = std::shared_ptr<UIQuestMapItemGroup>;

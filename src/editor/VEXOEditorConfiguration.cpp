@@ -7,19 +7,26 @@ using namespace QuestModel;
 
 namespace {
 
-Utils::Direction ReadDirection(const Json& name) {
+EditorDirection ReadDirection(const Json& name) {
     constexpr const char* kNames[] = {"North", "East", "South", "West"};
     for (int index = 0; index < 4; ++index) {
-        if (name == kNames[index]) return Utils::Direction(index);
+        if (name == kNames[index]) return {Utils::Direction(index)};
     }
     throw std::runtime_error(name.dump() + " is no direction");
 }
 
-/// Without a list of variants, an element is its own only one.
+ConfigQuestMapObjectType ReadElement(const Json& json) {
+    return {json.at("objectClass").get<std::string>(), json.value("objectSlot", "")};
+}
+
+/// A variant is another element, or just another slot of this one. Without any, an element is its own only variant.
 PanelQuestMapObjectType ReadPanelEntry(const Json& json) {
-    PanelQuestMapObjectType entry{{json.at("objectClass").get<std::string>(), json.value("objectSlot", "")}, {}};
-    for (const Json& slot : json.value("variants", Json::array({entry.QuestMapObjectType.objectSlot}))) {
-        entry.QuestMapObjectTypes.push_back({entry.QuestMapObjectType.objectClass, slot.get<std::string>()});
+    const ConfigQuestMapObjectType shown = ReadElement(json);
+    PanelQuestMapObjectType entry{shown, {}};
+    for (const Json& variant : json.value("variants", Json::array({shown.objectSlot}))) {
+        entry.QuestMapObjectTypes.push_back(
+            variant.is_string() ? ConfigQuestMapObjectType{shown.objectClass, variant.get<std::string>()}
+                                : ReadElement(variant));
     }
     return entry;
 }
@@ -44,6 +51,8 @@ VEXOEditorConfiguration::VEXOEditorConfiguration(const std::string& path) {
         for (const Json& size : json.at("GridSizes"))
             GridSizes.emplace_back(size.at(0).get<int>(), size.at(1).get<int>());
         for (const Json& name : json.at("Directions")) Directions.push_back(ReadDirection(name));
+        for (const Json& length : json.at("ElementLengths")) ElementLengths.push_back({length.get<int>()});
+        for (const Json& lanes : json.at("TracksLengths")) TracksLengths.push_back({lanes.get<int>()});
         ClickContainerSprite = json.at("ClickContainerSprite").get<std::string>();
         ActivatorAssignedSprite = json.at("ActivatorAssignedSprite").get<std::string>();
         ActivatorNotAssignedSprite = json.at("ActivatorNotAssignedSprite").get<std::string>();

@@ -8,6 +8,20 @@
 #include "quest/model/map/QuestMapElement.h"
 #include "shell/framework/SingletonScriptableObject.h"
 
+struct EditorDirection {
+    Utils::Direction Direction = Utils::Direction::East;
+};
+
+/// Of a conveyor or a track, in cells.
+struct ElementLength {
+    int Len = 2;
+};
+
+/// How many lanes a track has.
+struct TrackLength {
+    int Len = 1;
+};
+
 /// An element of the quest map, named by text.
 struct ConfigQuestMapObjectType {
     /// "QuestMapObstacle" or "QuestModel.QuestMapObstacle". A name that is no class is logged.
@@ -33,7 +47,10 @@ public:
     /// Columns by rows.
     std::vector<Vector2Int> GridSizes;
     /// The ways in which a new element is tried, until it fits.
-    std::vector<Utils::Direction> Directions;
+    std::vector<EditorDirection> Directions;
+    /// The first of each gives a conveyor or a track its size until it is drawn.
+    std::vector<ElementLength> ElementLengths;
+    std::vector<TrackLength> TracksLengths;
     /// Marks the cell from which a conveyor or a track is being laid.
     Sprite ClickContainerSprite;
     Sprite ActivatorAssignedSprite;

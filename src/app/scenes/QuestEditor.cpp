@@ -43,7 +43,7 @@ void AddTick(ui::Builder button, Bindable<bool>& isSet) {
     tick.Background(kGreen, ui::Panel::kRound).Outline(kWhite, 3);
 }
 
-ui::Builder AddLeftPanel(ui::Builder screen, VEXOEdytorView& editor) {
+ui::Builder AddLeftPanel(ui::Builder screen) {
     return screen.Column("LeftPanelGroup", [&](ui::Builder& column) {
         column.Width(kToolColumn).Anchor(ui::kTopLeft, {kEdge, kEdge}).Spacing(18);
         column.RoundButton("ExitButton", "icons/home", kTool);
@@ -53,18 +53,18 @@ ui::Builder AddLeftPanel(ui::Builder screen, VEXOEdytorView& editor) {
         ui::Builder backpack = column.Column("Backpack").Width(kToolColumn).Padding({0, 6, 0, 16}).Spacing(20);
         backpack.Background(kCream, kToolColumn / 2, kLipDepth).BlocksPointer();
         ui::Builder toggle = backpack.RoundButton("InventoryToggle", "icons/backpack", kTool).Tint(kYellow);
-        auto& inventory = backpack.Column("VEXOInventoryView").Spacing(28).Add<VEXOInventoryView>(editor);
-        toggle.OnClick([&inventory] { inventory.InventoryIsVisible = !inventory.InventoryIsVisible; });
+        auto& inventory = backpack.Column("VEXOInventoryView").Spacing(28).Add<VEXOInventoryView>();
+        toggle.OnClick(inventory, &VEXOInventoryView::ToggleInventory);
         AddTick(toggle, inventory.InventoryIsNotEmpty);
     });
 }
 
-ui::Builder AddTopBar(ui::Builder middle, VEXOEdytorView& editor) {
+ui::Builder AddTopBar(ui::Builder middle) {
     return middle.Row("TopBar", [&](ui::Builder& bar) {
         bar.Height(kBar).FillWidth().Anchor(ui::kTop).Spacing(16);
         ui::Builder goals =
             bar.Pill("ObjectsRequirementsPanel").Size(0, kBar).Grow().Padding({20, 0, 28, 0}).Spacing(12);
-        goals.BlocksPointer().Add<VEXOQuestObjectsRequirementsView>(editor);
+        goals.BlocksPointer().Add<VEXOQuestObjectsRequirementsView>();
 
         ui::Builder stars = bar.Button("RequirementsButton", {}).Tint(kPurple).Padding({22, 0}).Spacing(0);
         for (int star = 0; star < 3; ++star) stars.Image("Star", "ui/star").Size(44);
@@ -76,29 +76,26 @@ ui::Builder AddBottomBar(ui::Builder middle, VEXOEdytorView& editor) {
     return middle.Row("BottomBar", [&](ui::Builder& bar) {
         bar.Height(kPlayButton).FillWidth().Anchor(ui::kBottom).Spacing(14);
         ui::Builder eraser = bar.RoundButton("DeleteButton", "icons/eraser", kTool);
-        eraser.OnClick(editor, &VEXOEdytorView::ToggleEditorModeToDelete);
-        bar.Pill("StatusLine").Size(0, kBar).Grow().BlocksPointer().Add<StatusLine>(editor);
+        eraser.ShownWhile(editor.ActionButtonsVisible).OnClick(editor, &VEXOEdytorView::ToggleEditorModeToDelete);
+        editor.DeleteModeIsActivated.Bind(eraser.Object(), [eraser](bool isOn) mutable {
+            eraser.Tint(isOn ? kRed : kCream).Outline(kInk, isOn ? 5 : 0);
+        });
+        bar.Pill("StatusLine").Size(0, kBar).Grow().BlocksPointer().Add<StatusLine>();
 
-        ui::Builder actions = bar.Row("ActionButtons").Spacing(14);
+        ui::Builder actions = bar.Row("ActionButtons").Spacing(14).ShownWhile(editor.ActionButtonsVisible);
         const auto addAction = [&](const char* name, Sprite glyph, Color color, float size, auto command) {
             actions.RoundButton(name, glyph, size).Tint(color).EnabledWhile(editor.ValidQuest).OnClick(editor, command);
         };
         addAction("ShareQuestButton", "icons/qr", kBlue, kTool, &VEXOEdytorView::GenerateQRforQuest);
         addAction("SaveQuestButton", "icons/save", kGreen, kTool, &VEXOEdytorView::SaveCurrentQuest);
         addAction("PlayQuestButton", "icons/play", kOrange, kPlayButton, &VEXOEdytorView::PlayCurrentQuest);
-
-        editor.Mode.Bind(bar.Object(), [&editor, eraser, actions](EditorMode mode) mutable {
-            actions.Object().SetActive(!editor.WaitsForBoard());
-            eraser.Object().SetActive(!editor.WaitsForBoard());
-            eraser.Tint(mode == EditorMode::Delete ? kRed : kCream).Outline(kInk, mode == EditorMode::Delete ? 5 : 0);
-        });
     });
 }
 
 /// The bars and the board take the room of the elements panel while that is tucked away.
 void WireRightPanelToggle(ui::Builder middle, VEXOQuestElementsView& elements) {
     ui::Builder toggle = middle["TopBar/RightPanelToggle"];
-    toggle.OnClick([&elements] { elements.IsTuckedAway = !elements.IsTuckedAway; });
+    toggle.OnClick(elements, &VEXOQuestElementsView::RightPanelGroupToggle);
     elements.IsTuckedAway.Bind(middle.Object(), [middle, toggle](bool isAway) mutable {
         const float panel = isAway ? 0 : VEXOQuestElementsView::RightPanelWidth + kEdge;
         middle.Fill({kToolColumn + 2 * kEdge, kEdge, panel + kEdge, kEdge});
@@ -117,20 +114,20 @@ void BuildQuestEditor(Scene& scene) {
     ui::Builder canvas = ui::AddCanvas(scene);
     ui::Builder screen = canvas.Group("Editor");
     AddGameGrid(screen, editor);
-    ui::Builder left = AddLeftPanel(screen, editor);
+    ui::Builder left = AddLeftPanel(screen);
     ui::Builder middle = screen.Group("Middle");
     editor.BoardArea = middle.Group("BoardArea").Fill({0, kBar + kEdge, 0, kPlayButton + kLipDepth});
-    ui::Builder top = AddTopBar(middle, editor);
+    ui::Builder top = AddTopBar(middle);
     AddBottomBar(middle, editor);
-    WireRightPanelToggle(middle, screen.Group("VEXOQuestElementsView").Add<VEXOQuestElementsView>(editor));
-    screen.Group("Selection").Add<ItemContextMenu>(editor);
+    WireRightPanelToggle(middle, screen.Group("VEXOQuestElementsView").Add<VEXOQuestElementsView>());
+    screen.Group("Selection").Add<ItemContextMenu>();
 
     ui::Builder stars = canvas.Popup("QuestRequirementsWindow");
-    AddTick(top["RequirementsButton"].Opens(stars),
-            stars.Add<VEXOBlocksRequirementsView>(editor).RequirementIsNotEmpty);
+    stars.Add<VEXOBlocksRequirementsView>();
+    AddTick(top["RequirementsButton"].Opens(stars), editor.RequirementIsNotEmpty);
 
     ui::Builder help = canvas.Popup("TutorialWindow");
-    help.Add<VEXOTutorialView>(editor);
+    help.Add<VEXOTutorialView>();
     left["TutorialButton"].Opens(help);
 
     manager.EditorItems = {screen};

@@ -1,5 +1,6 @@
 #include "editor/panels/EditorWidgets.h"
 
+#include "editor/panels/VEXOQuestElementsView.h"
 #include "engine/Time.h"
 #include "engine/ui/ScrollView.h"
 
@@ -17,7 +18,10 @@ public:
 private:
     static constexpr float kSpeed = 520;
 
-    void OnPointerEnter(const PointerEvent&) override { isHovered = true; }
+    void OnPointerEnter(const PointerEvent&) override {
+        VEXOQuestElementsView::Instance()->HideChildsPanel();
+        isHovered = true;
+    }
     void OnPointerExit(const PointerEvent&) override { isHovered = false; }
 
     void OnFrame() override {
@@ -43,10 +47,6 @@ void AddScrollButton(ui::Builder scroll, std::string name, Sprite glyph, Vector2
 
 }  // namespace
 
-EditorPanel::EditorPanel(VEXOEdytorView& editor) : editor(editor) {
-    editor.OnViewInitialized.Add(this, &EditorPanel::OnMainViewInitialized);
-}
-
 Caption GetQuestItemName(const UIQuestMapItem& entry) {
     return Caption::OfTerm("Vexo/Editor/Elements/" + entry.Text);
 }
@@ -60,11 +60,12 @@ void ShowPicture(ui::Builder picture, const UIQuestMapItem& entry) {
     for (const Sprite& layer : entry.Pictures) picture.Image("Layer", layer).Fill();
 }
 
-ui::Builder AddStepButton(ui::Builder parent, int step, std::function<void(int)> take) {
-    return parent
-        .RoundButton(step > 0 ? "PlusButton" : "MinusButton", step > 0 ? "icons/plus" : "icons/minus", kTouchTarget)
-        .Tint(kBlue)
-        .OnClick([step, take] { take(step); });
+ui::Builder AddMinusButton(ui::Builder parent, std::function<void()> decrease) {
+    return parent.RoundButton("MinusButton", "icons/minus", kTouchTarget).Tint(kBlue).OnClick(std::move(decrease));
+}
+
+ui::Builder AddPlusButton(ui::Builder parent, std::function<void()> increase) {
+    return parent.RoundButton("PlusButton", "icons/plus", kTouchTarget).Tint(kBlue).OnClick(std::move(increase));
 }
 
 void AddScrollButtons(ui::Builder scroll) {

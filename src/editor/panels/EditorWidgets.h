@@ -10,15 +10,20 @@ namespace LumaroEditor {
 /// Between the panels, and from them to the edges of the screen.
 inline constexpr float kEdge = 20;
 
-/// A part of the editor's screen, which fills itself once the quest is open.
-class EditorPanel : public Component {
+/// A part of the editor's screen, which fills itself once the quest is open. Add it after the editor's view.
+template <class Panel>
+class EditorPanel : public ViewSingleton<Panel> {
 public:
-    explicit EditorPanel(VEXOEdytorView& editor);
+    EditorPanel() { editor.OnViewInitialized.Add(this, &EditorPanel::OnMainViewInitialized); }
 
 protected:
     virtual void OnMainViewInitialized() = 0;
 
-    VEXOEdytorView& editor;
+    VEXOEdytorView& editor = *VEXOEdytorView::Instance();
+
+private:
+    /// It returns with its scene.
+    void OnDestroy() override {}
 };
 
 Caption GetQuestItemName(const UIQuestMapItem& entry);
@@ -27,8 +32,8 @@ Caption GetQuestItemName(const UIQuestMapItem& entry);
 ui::Builder AddPicture(ui::Builder parent, float size);
 void ShowPicture(ui::Builder picture, const UIQuestMapItem& entry);
 
-/// "MinusButton" for a step of -1, "PlusButton" for 1.
-ui::Builder AddStepButton(ui::Builder parent, int step, std::function<void(int step)> take);
+ui::Builder AddMinusButton(ui::Builder parent, std::function<void()> decrease);
+ui::Builder AddPlusButton(ui::Builder parent, std::function<void()> increase);
 
 /// Lays a button over each end of a scroll view, shown while there is more on that side. The view moves for as long as
 /// a mouse or a finger rests on one.

@@ -5,16 +5,12 @@
 namespace LumaroEditor {
 
 /// The commands for the selected object, beside it, and the two handles that resize a conveyor or a track.
-class ItemContextMenu : public EditorPanel {
-public:
-    using EditorPanel::EditorPanel;
-
-private:
+class ItemContextMenu : public EditorPanel<ItemContextMenu> {
     void OnMainViewInitialized() override;
     void OnLateFrame() override;
     ui::Builder AddResizeHandle(std::string name, bool isStart);
-    void OfferCommands(const QuestModel::QuestMapObject& selected);
-    void PlaceMenu(const QuestModel::QuestMapObject& selected);
+    void AddCommands(ui::Builder row);
+    void ContexMenuSizeCalculate(const QuestModel::QuestMapObject& selected);
     void PlaceResizeDragButtons(const QuestModel::QuestMapObject& selected);
 
     Ref<SceneObject> menu;

@@ -1,6 +1,5 @@
 #include "editor/panels/StatusLine.h"
 
-#include "editor/EnvironmentReader.h"
 #include "terms/Vexo.h"
 
 using namespace ui::theme;
@@ -14,33 +13,32 @@ void StatusLine::OnMainViewInitialized() {
     ui::Builder line = object;
     line.Padding({20, 4}).Spacing(14).FollowsText().Icon("Sign", "icons/hint", 44);
     line.Label("Message").FontSize(kSmallText).Justify(TextAlign::Start).Size(0, 84).Grow();
-    line.RoundButton("CancelButton", "icons/close", kTouchTarget).At(0, 3).OnClick(editor, &VEXOEdytorView::CancelEdit);
+    line.RoundButton("CancelButton", "icons/close", kTouchTarget)
+        .At(0, 3)
+        .ShownWhile(editor.CancelButtonVisible)
+        .OnClick(editor, &VEXOEdytorView::CancelEdit);
     line.Button("CloseSelectionMode", Hints::Done, "icons/check")
         .Tint(kGreen)
         .MinHeight(kTouchTarget)
         .At(0, 3)
+        .ShownWhile(editor.SelectingItemsToActivateMode)
         .OnClick(editor, &VEXOEdytorView::DisableSelectOptionsMode);
 
     editor.OnLevelModified.Add(this, &StatusLine::Show);
-    editor.Mode.onChanged.Add(this, &StatusLine::Show);
-    editor.CurrentEntry.onChanged.Add(this, &StatusLine::Show);
+    editor.OnEditorModeChange.Add(this, &StatusLine::Show);
 }
 
 void StatusLine::Show() {
     ui::Builder line = object;
-    const EditorMode mode = editor.Mode;
-    const bool showsError = !editor.ValidQuest && !editor.WaitsForBoard();
+    const bool showsError = !editor.ValidQuest && editor.ActionButtonsVisible;
     line.Outline(kRed, showsError ? 5 : 0);
     line["Sign"].Tint(showsError ? kRed : kOrange).Get<ui::Image>().sprite =
         showsError ? "icons/warning" : "icons/hint";
     line["Message"].Get<ui::Label>().SetText(showsError ? Caption::OfTerm(editor.ErrorMessage) : Hint());
-    line["CancelButton"].Object().SetActive(mode == Place || mode == PlaceAndDrag || mode == PanelDrag ||
-                                            mode == Delete);
-    line["CloseSelectionMode"].Object().SetActive(mode == ConnectActivables);
 }
 
 Caption StatusLine::Hint() const {
-    switch (editor.Mode.Get()) {
+    switch (editor.GetEditorMode()) {
         case Normal: return Hints::Normal;
         case Drag: return Hints::Move;
         case Resize: return Hints::Resize;
@@ -50,10 +48,8 @@ Caption StatusLine::Hint() const {
         case Place:
         case PlaceAndDrag: break;
     }
-    const UIQuestMapItemPtr& entry = editor.CurrentEntry;
-    if (!entry) return Hints::Normal;
-    if (EditHelper::IsBigObject(entry->Type)) return Hints::Draw;
-    return EnvironmentReader::SelectQuestMapTerrainTile(*entry) ? Hints::Paint : Hints::Place;
+    if (editor.CurrentQuestMapTerrainTile) return Hints::Paint;
+    return EditHelper::IsBigObject(editor.CurrentEntry->Type) ? Hints::Draw : Hints::Place;
 }
 
 }  // namespace LumaroEditor

@@ -11,24 +11,24 @@ namespace LumaroEditor {
 
 void VEXOInventoryView::OnMainViewInitialized() {
     ui::Builder(object).ShownWhile(InventoryIsVisible);
+    editor.OnLevelModified.Add(*this, [this] { InventoryIsNotEmpty = editor.GetQuest().GetInventory().HasAnyItem(); });
+    ReloadInventoryTypes();
+}
+
+void VEXOInventoryView::ReloadInventoryTypes() {
     for (const UIQuestMapItemPtr& entry : editor.GetEntries()) {
         const ObjectPtr sample = EnvironmentReader::SelectQuestMapElement(*entry);
         if (sample && sample->As<InventoriableQuestMapObject>()) AddRow(entry);
     }
-    editor.OnLevelModified.Add(*this, [this] { InventoryIsNotEmpty = editor.GetQuest().GetInventory().HasAnyItem(); });
 }
 
 void VEXOInventoryView::AddRow(const UIQuestMapItemPtr& kind) {
-    const auto change = [this, kind](int step) {
-        step > 0 ? IncreaseInventoryItem(*kind) : DecreaseInventoryItem(*kind);
-        editor.HandlerLevelModified();
-    };
     ui::Builder row = ui::Builder(object).Column("Packed" + kind->Text).Spacing(0);
-    auto& plus = AddStepButton(row, 1, change).Get<ui::Button>();
+    auto& plus = AddPlusButton(row, [this, kind] { IncreaseInventoryItem(*kind); }).Get<ui::Button>();
     ui::Builder contents = row.Row("Contents").Spacing(2).Height(76).At(0, -4);
     ShowPicture(AddPicture(contents, 52), *kind);
     auto& count = contents.Label("ViewCount").Bold().Get<ui::Label>();
-    auto& minus = AddStepButton(row, -1, change).Get<ui::Button>();
+    auto& minus = AddMinusButton(row, [this, kind] { DecreaseInventoryItem(*kind); }).Get<ui::Button>();
 
     editor.OnLevelModified.Add(*this, [&, kind] {
         const int packed = Count(*kind);
@@ -46,12 +46,14 @@ void VEXOInventoryView::IncreaseInventoryItem(const UIQuestMapItem& kind) {
     const ObjectPtr item = EnvironmentReader::SelectQuestMapElement(kind);
     editor.GetQuest().GetInventory().AddItem(item);
     editor.requirementsBuilder.OnObjectAdded(item);
+    editor.HandlerLevelModified();
 }
 
 void VEXOInventoryView::DecreaseInventoryItem(const UIQuestMapItem& kind) {
     const ObjectPtr item = editor.GetQuest().GetInventory().FindOne(kind.Type);
     editor.GetQuest().GetInventory().RemoveItem(item);
     editor.requirementsBuilder.OnObjectRemoved(item);
+    editor.HandlerLevelModified();
 }
 
 }  // namespace LumaroEditor

@@ -17,42 +17,47 @@ VEXOMenuPanelController::VEXOMenuPanelController(VEXOManager& manager) : manager
     ui::Builder panel = object;
     panel.MaxWidth(1480).Spacing(18).Title(Terms::Title);
     panel.Label("GridsHeading", Wizard::MapSize).Bold();
-    AddGridSizeButtons(panel.Row("GridsContainer"));
+    RefreshGridSizeButtons(panel.Row("GridsContainer"));
     panel.Label("EnvironmentsHeading", Wizard::MapStyle).Bold();
-    AddEnvironmentButtons(panel.Flow("EnvironmentsContainer"));
+    RefreshEnvironmentSizeButtons(panel.Flow("EnvironmentsContainer"));
     panel.Label("Warning", Terms::Warning).FontSize(kSmallText).Tint(kFaintInk);
 
     ui::Builder buttons = panel.Row("Buttons").Spacing(32).FollowsText();
     buttons.Button("ContinueButton", Terms::Continue, "icons/back")
         .Tint(kSlate)
         .OnClick(manager, &VEXOManager::ComeBackToEditor);
-    buttons.Button("ConfirmSelectionButton", Terms::Create, "icons/check")
-        .Tint(kOrange)
-        .EnabledWhile(isChosen)
-        .OnClick(*this, &VEXOMenuPanelController::LoadEditorScene);
+    ConfirmSelectionButton = buttons.Button("ConfirmSelectionButton", Terms::Create, "icons/check")
+                                 .Tint(kOrange)
+                                 .Hidden()
+                                 .OnClick(*this, &VEXOMenuPanelController::LoadEditorScene);
 }
 
 void VEXOMenuPanelController::LoadEditorScene() {
-    if (isChosen) LoadingSceneManager::instance()->LoadQuestEditor(manager.MakeNewQuest());
+    if (GridSizeSelected && EnvironmentSelected)
+        LoadingSceneManager::instance()->LoadQuestEditor(manager.MakeNewQuest());
 }
 
-void VEXOMenuPanelController::AddGridSizeButtons(ui::Builder container) {
+void VEXOMenuPanelController::RefreshGridSizeButtons(ui::Builder container) {
     container.Add<ui::ToggleGroup>();
     for (Vector2Int size : VEXOEditorConfiguration::Instance().GridSizes) {
         const std::string text = Text::Format("{0}x{1}", size.x, size.y);
-        ui::Builder button =
-            AddChoice(container, "GridSizeButton_" + text, [this, size] { manager.CurrentGridSize = size; });
+        ui::Builder button = AddChoice(container, "GridSizeButton_" + text, [this, size] {
+            manager.CurrentGridSize = size;
+            GridSizeSelected = true;
+        });
         button.Icon("Grid", "icons/grid", 4.5f * float(size.x));
         button.Label("Text", text).Bold();
         button.Size(220, 96);
     }
 }
 
-void VEXOMenuPanelController::AddEnvironmentButtons(ui::Builder container) {
+void VEXOMenuPanelController::RefreshEnvironmentSizeButtons(ui::Builder container) {
     container.Spacing(16).Add<ui::ToggleGroup>();
     for (const QuestEnvironment& environment : QuestEnvironmentRepository::GetInstance()->GetAll()) {
-        ui::Builder button = AddChoice(container, "EnvironmentButton_" + environment.name,
-                                       [this, &environment] { manager.CurrentQuestSceneEnvironment = &environment; });
+        ui::Builder button = AddChoice(container, "EnvironmentButton_" + environment.name, [this, &environment] {
+            manager.CurrentQuestSceneEnvironment = &environment;
+            EnvironmentSelected = true;
+        });
         button.Arranged<ui::Column>().Spacing(0).Padding(10).Width(206);
         button.Image("Thumbnail", environment.GetThumbnail()).Size(170, 120);
         button.Label("Text", Caption::OfTerm(environment.nameTerm)).FontSize(kSmallText).Bold().Size(186, 44);
@@ -65,7 +70,7 @@ ui::Builder VEXOMenuPanelController::AddChoice(ui::Builder container, std::strin
     toggle.JoinGroup(container.Get<ui::ToggleGroup>());
     toggle.onValueChanged.Add(*this, [this, choose](bool isOn) {
         if (isOn) choose();
-        isChosen = manager.CurrentGridSize != Vector2Int(0) && manager.CurrentQuestSceneEnvironment;
+        ConfirmSelectionButton->SetActive(GridSizeSelected && EnvironmentSelected);
     });
     return button;
 }

@@ -13,11 +13,13 @@ public:
     void LoadEditorScene();
 
 private:
-    void AddGridSizeButtons(ui::Builder container);
-    void AddEnvironmentButtons(ui::Builder container);
+    void RefreshGridSizeButtons(ui::Builder container);
+    void RefreshEnvironmentSizeButtons(ui::Builder container);
     /// One of the container's buttons, of which one at a time stays pressed.
     ui::Builder AddChoice(ui::Builder container, std::string name, std::function<void()> choose);
 
     VEXOManager& manager;
-    Bindable<bool> isChosen;
+    bool GridSizeSelected = false;
+    bool EnvironmentSelected = false;
+    Ref<SceneObject> ConfirmSelectionButton;
 };

@@ -11,15 +11,16 @@ namespace LumaroEditor {
 namespace {
 
 constexpr Vector2 kTile{118, 136};
+constexpr float kNameHeight = 56;
 constexpr float kTileGap = 8;
 constexpr int kVariantColumns = 4;
 
 /// A picture over a name.
 void FurnishTile(ui::Builder tile) {
-    tile.Arranged<ui::Column>().Spacing(0).Padding({4, 8, 4, 2}).Size(kTile.x, kTile.y);
+    tile.Arranged<ui::Column>().Spacing(0).Padding({4, 6, 4, 0}).Size(kTile.x, kTile.y);
     tile.Background(kSand, 20).Clickable().Add<ui::CanvasGroup>();
     AddPicture(tile, 72);
-    tile.Label("Name").FontSize(21).Bold().Size(kTile.x - 8, 52).Get<ui::Label>().style.lineHeight = 1.05f;
+    tile.Label("Name").FontSize(21).Bold().Size(kTile.x - 8, kNameHeight).Get<ui::Label>().style.lineHeight = 1.05f;
 }
 
 void ShowEntry(ui::Builder tile, const UIQuestMapItem& entry) {
@@ -34,10 +35,14 @@ void ShowState(ui::Builder tile, const UIQuestMapItem& entry, bool isSelected) {
     tile.Tint(isSelected ? kYellow : kSand).Outline(kInk, isSelected ? 4 : 0);
 }
 
-ui::Builder AddBadge(ui::Builder tile, std::string name, Sprite glyph, Color color, Vector2 corner) {
-    ui::Builder badge = tile.Group(std::move(name)).Size(28).Anchor(corner, {4, 4});
+ui::Builder AddBadge(ui::Builder parent, std::string name, Sprite glyph, Color color) {
+    ui::Builder badge = parent.Group(std::move(name)).Size(28);
     badge.Icon("Icon", std::move(glyph), 20);
     return badge.Background(color, ui::Panel::kRound);
+}
+
+void AddErrorBadge(ui::Builder tile, Bindable<bool>& hasError) {
+    AddBadge(tile, "HasError", "icons/exclamation", kRed).Anchor(ui::kTopRight, {4, 4}).ShownWhile(hasError);
 }
 
 }  // namespace
@@ -54,6 +59,7 @@ void VEXOQuestElementsView::OnMainViewInitialized() {
     });
     PanelItemDrag = AddPicture(root, 100).Named("PanelItemDrag").Hidden();
     editor.OnHidePopups.Add(this, &VEXOQuestElementsView::HideChildsPanel);
+    editor.OnLevelModified.Add(this, &VEXOQuestElementsView::HideChildsPanel);
 }
 
 void VEXOQuestElementsView::AddRightPanel() {
@@ -69,21 +75,27 @@ void VEXOQuestElementsView::AddRightPanel() {
     scroll.Get<ui::ScrollView>().onScrolled.Add(this, &VEXOQuestElementsView::HideChildsPanel);
 
     const auto show = [this] {
-        RightPanelGroup->SetActive(!IsTuckedAway && !editor.WaitsForBoard());
+        RightPanelGroup->SetActive(!IsTuckedAway && editor.ActionButtonsVisible);
         HideChildsPanel();
     };
     IsTuckedAway.onChanged.Add(*this, show);
-    editor.Mode.onChanged.Add(*this, show);
+    editor.ActionButtonsVisible.onChanged.Add(*this, show);
 }
 
 void VEXOQuestElementsView::FurnishGroup(ui::Builder tile, const UIQuestMapItemGroupPtr& group) {
     if (group->IsSpacer()) {
-        tile.Named("Spacer").Size(3 * kTile.x, 20).Group("Line").Floating().Height(4).FillWidth().Background(kLip, 2);
+        tile.Named("QuestMapSpacer")
+            .Size(3 * kTile.x, 20)
+            .Group("Line")
+            .Floating()
+            .Height(4)
+            .FillWidth()
+            .Background(kLip, 2);
         return;
     }
     FurnishTile(tile);
-    if (group->HaveChilds()) AddBadge(tile, "HaveChilds", "icons/chevron-left", kSlate, ui::kTopLeft);
-    AddBadge(tile, "HasError", "icons/exclamation", kRed, ui::kTopRight).ShownWhile(group->HasError);
+    if (group->HaveChilds()) AddVariantsButton(tile, group);
+    AddErrorBadge(tile, group->HasError);
     group->SelectedUIQuestMapItem.Bind(tile.Object(),
                                        [tile](const UIQuestMapItemPtr& entry) { ShowEntry(tile, *entry); });
 
@@ -92,14 +104,25 @@ void VEXOQuestElementsView::FurnishGroup(ui::Builder tile, const UIQuestMapItemG
     };
     editor.OnLevelModified.Add(tile.Object(), showState);
     editor.SelectedUIQuestMapItemGroup.onChanged.Add(tile.Object(), showState);
-    tile.OnClick([this, tile, group] { ObjectsGroupSelected(group, tile.Object()); });
+    tile.OnClick([this, group] { ObjectsGroupSelected(group); });
     MakeDraggable(tile, [group] { return group->SelectedUIQuestMapItem.Get(); });
+}
+
+void VEXOQuestElementsView::AddVariantsButton(ui::Builder tile, const UIQuestMapItemGroupPtr& group) {
+    // It is larger than it looks, and reaches into the gap below the tile.
+    ui::Builder button = tile.Group("ChildsElementsViewButton").Size(kTile.x, kTouchTarget).Clickable();
+    button.Anchor(ui::kBottom, {0, -kTileGap}).BlocksPointer();
+    ui::Builder face = button.Group("Face").Size(kTile.x, kNameHeight).Background(kInk.WithAlpha(0.1f), 20);
+    AddBadge(face, "Arrow", "icons/chevron-left", kSlate).Anchor(ui::kTopLeft, {2, -20});
+    button.OnClick([this, tile, group] { ShowObjectsChildsPanel(group, tile.Object()); });
+    group->ChildsPanelVisible.Bind(button.Object(), [button](bool isOpen) { button.Object().SetActive(!isOpen); });
 }
 
 void VEXOQuestElementsView::FurnishVariant(ui::Builder tile, const UIQuestMapItemPtr& variant) {
     FurnishTile(tile);
+    AddErrorBadge(tile, variant->HasError);
     ShowEntry(tile, *variant);
-    ShowState(tile, *variant, editor.CurrentEntry.Get() == variant);
+    ShowState(tile, *variant, editor.CurrentEntry == variant);
     tile.OnClick([this, variant] { GroupChildSelected(variant); });
     MakeDraggable(tile, [variant] { return variant; });
 }
@@ -117,29 +140,43 @@ void VEXOQuestElementsView::MakeDraggable(ui::Builder tile, std::function<UIQues
     pointer.onEndDrag.Add(this, &VEXOQuestElementsView::QuestMapItemEndDrag);
 }
 
-/// A tap on the chosen group puts it away, unless it has variants to unfold first.
-void VEXOQuestElementsView::ObjectsGroupSelected(const UIQuestMapItemGroupPtr& group, const SceneObject& tile) {
-    const bool isChosen = editor.Mode == EditorMode::Place && editor.SelectedUIQuestMapItemGroup.Get() == group;
-    if (isChosen && (!group->HaveChilds() || ChildsElementsView->IsActive())) return editor.CancelEdit();
-    editor.SelectGroup(group);
-    if (group->HaveChilds()) ShowObjectsChildsPanel(*group, tile);
+/// A tap on the chosen group puts it away.
+void VEXOQuestElementsView::ObjectsGroupSelected(const UIQuestMapItemGroupPtr& group) {
+    const bool isChosen =
+        editor.GetEditorMode() == EditorMode::Place && editor.SelectedUIQuestMapItemGroup.Get() == group;
+    editor.SelectGroup(isChosen ? nullptr : group);
 }
 
 void VEXOQuestElementsView::GroupChildSelected(const UIQuestMapItemPtr& variant) {
-    const UIQuestMapItemGroupPtr group = editor.SelectedUIQuestMapItemGroup;
+    const UIQuestMapItemGroupPtr group = ChildsPanelUIQuestMapItemGroup;
     group->SelectedUIQuestMapItem = variant;
     editor.SelectGroup(group);
 }
 
-void VEXOQuestElementsView::ShowObjectsChildsPanel(const UIQuestMapItemGroup& group, const SceneObject& tile) {
-    ChildrenUIQuestMapItems.Replace(group.ChildrenUIQuestMapItems);
+void VEXOQuestElementsView::ShowObjectsChildsPanel(const UIQuestMapItemGroupPtr& group, const SceneObject& tile) {
+    HideChildsPanel();
+    if (!group->SelectedUIQuestMapItem.Get()->IsDisabled) editor.SelectGroup(group);
+    ChildsPanelUIQuestMapItemGroup = group;
+    group->ChildsPanelVisible = true;
+    ChildrenUIQuestMapItems.Replace(group->ChildrenUIQuestMapItems);
     ChildsElementsView->Get<ui::Grid>().columns = std::min(kVariantColumns, ChildrenUIQuestMapItems.Count());
+    StartRoutine(ActivateChildrenPanel(tile.transform.WorldRect().Centre()));
+}
+
+Routine VEXOQuestElementsView::ActivateChildrenPanel(Vector2 beside) {
+    co_yield Seconds(0.2f);
     ChildsElementsView->SetActive(true);
     ui::LayOutEverything();
 
     Rect room = RightPanelGroup->transform.WorldRect();
     room.max.x = std::exchange(room.min.x, 0);
-    PlaceWithin(*ChildsElementsView, tile.transform.WorldRect().Centre(), room);
+    PlaceWithin(*ChildsElementsView, beside, room);
+}
+
+void VEXOQuestElementsView::HideChildsPanel() {
+    StopAllRoutines();
+    if (const auto group = std::exchange(ChildsPanelUIQuestMapItemGroup, nullptr)) group->ChildsPanelVisible = false;
+    ChildsElementsView->SetActive(false);
 }
 
 void VEXOQuestElementsView::QuestMapItemBeginDrag(const UIQuestMapItemPtr& entry) {

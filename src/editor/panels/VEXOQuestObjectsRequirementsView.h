@@ -10,22 +10,32 @@ class ListView;
 namespace LumaroEditor {
 
 /// The strip above the board: how many of each kind of goal the first star takes. A tap on one unfolds its buttons.
-class VEXOQuestObjectsRequirementsView : public EditorPanel {
-public:
-    using EditorPanel::EditorPanel;
+class VEXOQuestObjectsRequirementsView : public EditorPanel<VEXOQuestObjectsRequirementsView> {
+    /// A kind of goal: how many the quest has, and how many of them the first star takes.
+    struct UIQuestRequirement {
+        bool IsDisabled() const { return Count <= 0; }
 
-private:
+        UIQuestMapItemPtr entry;
+        int Count = 0;
+        int Required = 0;
+    };
+    using RowPtr = std::shared_ptr<UIQuestRequirement>;
+
     void OnMainViewInitialized() override;
-    void FurnishRow(ui::Builder row, ui::ListItem& view, const UIQuestMapItemPtr& kind);
-    int Count(const UIQuestMapItem& kind) const;
-    int Required(const UIQuestMapItem& kind) const;
-    void ChangeRequired(const UIQuestMapItemPtr& kind, int step);
-    void ShowRequirements();
+    void FurnishRow(ui::Builder widget, ui::ListItem& view, const RowPtr& row);
+    void IncreaseSelected(const UIQuestRequirement& row) { SetRequired(row, row.Required + 1); }
+    void DecreaseSelected(const UIQuestRequirement& row) { SetRequired(row, row.Required - 1); }
+    void SetRequired(const UIQuestRequirement& row, int required);
+    /// Brings every row in line with the quest.
+    void RequirementChanged();
+    void RequirementSelected(int index);
+    void RequirementsMouseExit(const PointerEvent& event);
     void ClearRequirementsSelection();
 
-    ObservableList<UIQuestMapItemPtr> ObjectsRequirementsItems;
+    ObservableList<RowPtr> ObjectsRequirementsItems;
+    /// The quest has a goal of some kind.
+    Bindable<bool> RequirementsPanelActive;
     Ref<ui::ListView> UIVEXOObjectsRequirementsList;
-    Ref<SceneObject> emptyHint;
 };
 
 }  // namespace LumaroEditor

@@ -19,8 +19,8 @@ BoardMarkers::BoardMarkers(const QuestMap& map, Color selectionColor)
     : map(map),
       selectionColor(selectionColor),
       frame(object.AddChild("Frame").Add<BoxRenderer>(Vector2(1), kClear, Sorting{SortingLayer::Effects})),
-      badges(object.AddChild("Badges")) {
-    HideAll();
+      badges(object.AddChild("ActivationContainer")) {
+    HideSelection();
 }
 
 Vector2 BoardMarkers::CentreOf(const RectInt& area) const {
@@ -38,7 +38,7 @@ void BoardMarkers::ShowFrame(const RectInt& area, bool fits) {
 }
 
 void BoardMarkers::ShowStart(Vector2Int cell) {
-    AddBadge("Start", cell, VEXOEditorConfiguration::Instance().ClickContainerSprite, kBlue);
+    AddBadge("ClickContainer", cell, VEXOEditorConfiguration::Instance().ClickContainerSprite, kBlue);
 }
 
 void BoardMarkers::ShowLinks(const QuestMapObject& lever) {
@@ -49,14 +49,14 @@ void BoardMarkers::ShowLinks(const QuestMapObject& lever) {
         if (!driven) continue;
         const Vector2 centre = CentreOf(other->GetBoundaries());
         if (driven->GetActivator().get() == &lever) {
-            AddBadge("Linked", centre, configuration.ActivatorAssignedSprite, kGreen);
+            AddBadge("ActivatorAssignedContainer", centre, configuration.ActivatorAssignedSprite, kGreen);
         } else {
-            AddBadge("NotLinked", centre, configuration.ActivatorNotAssignedSprite, kSlate);
+            AddBadge("ActivatorNotAssignedContainer", centre, configuration.ActivatorNotAssignedSprite, kSlate);
         }
     }
 }
 
-void BoardMarkers::HideAll() {
+void BoardMarkers::HideSelection() {
     frame.object.SetActive(false);
     badges.DestroyChildren();
 }

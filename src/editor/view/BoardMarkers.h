@@ -17,7 +17,7 @@ public:
     void ShowStart(Vector2Int cell);
     /// Says of everything that a lever can drive whether this one does.
     void ShowLinks(const QuestModel::QuestMapObject& lever);
-    void HideAll();
+    void HideSelection();
 
 private:
     void AddBadge(std::string name, Vector2 position, Sprite glyph, Color color);

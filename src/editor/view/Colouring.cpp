@@ -6,25 +6,44 @@ namespace LumaroEditor {
 namespace {
 
 constexpr Color kUnavailable{0.75f, 0.75f, 0.75f, 1};
+constexpr Color DragColor{0.9f, 0.9f, 0.9f, 1};
+constexpr Color kBeingLinked{1, 1, 1, 0.5f};
 
 }  // namespace
 
 void VEXOEdytorView::ColorBoard() {
-    if (Mode == EditorMode::Drag) return ColorPosibleItemMove();
-    if (Mode == EditorMode::Place) return ColorPosibleItemPlacement();
+    if (currentEditorMode == EditorMode::Drag) {
+        ColorPosibleItemMove();
+        return TintSelected(DragColor);
+    }
     if (IsLayingBigObject()) return ColorCrossPosibleItemPlacement();
+    // Where a conveyor or a track can go is shown once it has a start.
+    if (currentEditorMode == EditorMode::Place && (isDropping || !EditHelper::IsBigObject(CurrentEntry->Type))) {
+        return ColorPosibleItemPlacement();
+    }
     ClearColorPosibleItemPlacement();
+    if (currentEditorMode == EditorMode::ConnectActivables) TintSelected(kBeingLinked);
 }
 
 void VEXOEdytorView::DimAllBut(const Cells& bright) {
+    const auto indexOf = [columns = Map().GetCols()](Vector2Int cell) { return size_t(cell.y * columns + cell.x); };
+    std::vector<bool> gridCheck(size_t(Map().GetCols() * Map().GetRows()));
+    for (Vector2Int cell : bright) gridCheck[indexOf(cell)] = true;
+
     for (const Ref<SceneObject>& container : {sceneBuilder->tilesContainer, sceneBuilder->objectsContainer}) {
         for (SceneObject* piece : container->Children()) {
             const Vector2Int cell = EditHelper::GetGridCoordinates(piece->transform.localPosition);
-            const Color tint = std::ranges::find(bright, cell) != bright.end() ? kWhite : kUnavailable;
+            const Color tint = Map().CheckPosition(cell) && gridCheck[indexOf(cell)] ? kWhite : kUnavailable;
             for (SpriteRenderer* picture : piece->FindAllInChildren<SpriteRenderer>(Search::All)) {
                 picture->color = tint.WithAlpha(picture->color.a);
             }
         }
+    }
+}
+
+void VEXOEdytorView::TintSelected(Color tint) {
+    for (const Ref<SceneObject>& piece : sceneBuilder->FindQuestMapObjectGOs(CurrentQuestMapObject)) {
+        for (SpriteRenderer* picture : piece->FindAllInChildren<SpriteRenderer>(Search::All)) picture->color = tint;
     }
 }
 

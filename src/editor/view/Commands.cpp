@@ -8,17 +8,12 @@ using namespace QuestModel;
 
 namespace LumaroEditor {
 
-namespace {
-
-template <class T>
-T* SelectedAs(const ObjectPtr& selected) {
-    return selected ? selected->As<T>() : nullptr;
+bool VEXOEdytorView::IsHero(const QuestMapObject& object) {
+    return object.IsInstanceOf(ElementClass::Character, CharacterSlot::Main);
 }
 
-}  // namespace
-
 void VEXOEdytorView::RotateItemClick() {
-    auto* turning = SelectedAs<RotateableQuestMapObject>(CurrentQuestMapObject);
+    auto* turning = SelectedAs<RotateableQuestMapObject>();
     if (!turning) return;
     if (turning->CanRotateRight()) {
         turning->RotateRight();
@@ -47,7 +42,7 @@ void VEXOEdytorView::DeleteItemClick() {
 }
 
 void VEXOEdytorView::DeleteItem(const ObjectPtr& doomed) {
-    if (doomed->IsInstanceOf(ElementClass::Character, CharacterSlot::Main)) return AudioManager::PlayBounce();
+    if (IsHero(*doomed)) return AudioManager::PlayBounce();
     CurrentQuestMapObject = nullptr;
     Map().RemoveObject(doomed);
     AudioManager::PlayButtonPop();
@@ -55,23 +50,23 @@ void VEXOEdytorView::DeleteItem(const ObjectPtr& doomed) {
 }
 
 void VEXOEdytorView::SetActiveItemClick() {
-    auto* running = SelectedAs<InitiallyActivableQuestMapObject>(CurrentQuestMapObject);
+    auto* running = SelectedAs<InitiallyActivableQuestMapObject>();
     if (!running) return;
     running->SetIsInitiallyActivated(!running->IsInitiallyActivated());
     HandlerLevelModified();
 }
 
 void VEXOEdytorView::ToggleCompletedItemClick() {
-    auto* goal = SelectedAs<InitiallyCompletableQuestMapObject>(CurrentQuestMapObject);
+    auto* goal = SelectedAs<InitiallyCompletableQuestMapObject>();
     if (!goal || !goal->CanSetInitiallyCompletedState()) return;
     goal->SetIsInitiallyCompleted(!goal->IsInitiallyCompleted());
     HandlerLevelModified();
 }
 
 void VEXOEdytorView::EnableSelectOptionsMode() {
-    if (!SelectedAs<QuestMapActivator>(CurrentQuestMapObject)) return;
+    if (!SelectedAs<QuestMapActivator>()) return;
     if (Map().FindObjectsOfClass<ActivatorAwareQuestMapObject>().empty()) return AudioManager::PlayResultLose();
-    SetMode(EditorMode::ConnectActivables);
+    SetEditorMode(EditorMode::ConnectActivables);
 }
 
 void VEXOEdytorView::ToggleLink(Vector2Int cell) {
@@ -83,7 +78,7 @@ void VEXOEdytorView::ToggleLink(Vector2Int cell) {
 }
 
 void VEXOEdytorView::DisableSelectOptionsMode() {
-    MoveSelection(nullptr);
+    if (currentEditorMode == EditorMode::ConnectActivables) MoveSelection(nullptr);
 }
 
 void VEXOEdytorView::PlayCurrentQuest() {

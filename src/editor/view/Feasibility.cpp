@@ -1,5 +1,6 @@
 #include "editor/EnvironmentReader.h"
 #include "editor/view/VEXOEdytorView.h"
+#include "quest/model/rules/QuestMapValidationRules.h"
 
 using namespace QuestModel;
 
@@ -9,9 +10,12 @@ namespace {
 
 /// Fresh objects of an entry: one for each way in which it can lie, and none for terrain.
 ObjectList CandidatesOf(const UIQuestMapItem& entry) {
+    const auto& configuration = VEXOEditorConfiguration::Instance();
+    const int length = configuration.ElementLengths.at(0).Len;
+    const int lanes = configuration.TracksLengths.at(0).Len;
     ObjectList candidates;
-    for (Utils::Direction direction : VEXOEditorConfiguration::Instance().Directions) {
-        const ObjectPtr candidate = EnvironmentReader::SelectQuestMapElement(entry, direction);
+    for (EditorDirection way : configuration.Directions) {
+        const ObjectPtr candidate = EnvironmentReader::SelectQuestMapElement(entry, way.Direction, length, lanes);
         if (!candidate) break;
         const auto coversTheSame = [&](const ObjectPtr& other) {
             return other->GetBoundaries() == candidate->GetBoundaries();
@@ -28,11 +32,10 @@ ObjectPtr FirstToFit(const QuestMap& map, const ObjectList& candidates, Vector2I
 }
 
 template <class Test>
-std::vector<Vector2Int> CellsWhere(const QuestMap& map, Test holds, std::size_t enough = SIZE_MAX) {
+std::vector<Vector2Int> CellsWhere(const QuestMap& map, Test holds) {
     std::vector<Vector2Int> cells;
     for (Vector2Int cell : map.GetArea().Cells()) {
         if (holds(cell)) cells.push_back(cell);
-        if (cells.size() == enough) break;
     }
     return cells;
 }
@@ -49,22 +52,38 @@ std::optional<Placement> VEXOEdytorView::CanPlaceItemAt(const UIQuestMapItem& en
 }
 
 std::optional<Placement> VEXOEdytorView::CheckPlacement(Vector2Int end) const {
-    const auto drawn = EditHelper::Draw(*EnvironmentReader::SelectQuestMapElement(*CurrentEntry.Get()), startCell, end);
+    const auto drawn =
+        EditHelper::Draw(*EnvironmentReader::SelectQuestMapElement(*CurrentEntry), BigObjectPlacementPosition, end);
     return Fits(drawn) ? drawn : std::nullopt;
 }
 
-bool VEXOEdytorView::CheckPosibleItemPlacement(const UIQuestMapItem& entry) const {
-    return !CellsToPlace(entry, 1).empty();
+bool VEXOEdytorView::CanDropItemAt(Vector2Int cell) const {
+    if (CurrentQuestMapTerrainTile) return Map().CanSetTerrainTile(cell, *CurrentQuestMapTerrainTile);
+    return CanPlaceItemAt(*CurrentEntry, cell).has_value();
 }
 
-VEXOEdytorView::Cells VEXOEdytorView::CellsToPlace(const UIQuestMapItem& entry, std::size_t enough) const {
+bool VEXOEdytorView::CheckPosibleItemPlacement(const UIQuestMapItem& entry, const Cells& cells) const {
     const ObjectList candidates = CandidatesOf(entry);
-    return CellsWhere(
-        Map(), [&](Vector2Int cell) { return candidates.empty() || FirstToFit(Map(), candidates, cell); }, enough);
+    if (candidates.empty()) return true;
+    return QuestMapValidationRules::CheckInstanceLimitRequirements(Map(), *candidates.front(), nullptr) &&
+           std::ranges::any_of(cells, [&](Vector2Int cell) { return FirstToFit(Map(), candidates, cell) != nullptr; });
+}
+
+VEXOEdytorView::Cells VEXOEdytorView::FreeCellsFirst() const {
+    Cells cells = Map().GetArea().Cells();
+    std::ranges::partition(cells, [&](Vector2Int cell) { return Map().GetObjectsAt(cell).empty(); });
+    return cells;
+}
+
+VEXOEdytorView::Cells VEXOEdytorView::CellsToPlace(const UIQuestMapItem& entry) const {
+    const ObjectList candidates = CandidatesOf(entry);
+    return CellsWhere(Map(),
+                      [&](Vector2Int cell) { return candidates.empty() || FirstToFit(Map(), candidates, cell); });
 }
 
 VEXOEdytorView::Cells VEXOEdytorView::CellsToEnd() const {
-    return CellsWhere(Map(), [&](Vector2Int cell) { return cell == startCell || CheckPlacement(cell); });
+    return CellsWhere(Map(),
+                      [&](Vector2Int cell) { return cell == BigObjectPlacementPosition || CheckPlacement(cell); });
 }
 
 VEXOEdytorView::Cells VEXOEdytorView::CellsToMove(const QuestMapObject& moved) const {

@@ -1,4 +1,3 @@
-#include "editor/EnvironmentReader.h"
 #include "editor/view/VEXOEdytorView.h"
 #include "quest/play/scene/QuestSceneBuilder.h"
 
@@ -7,17 +6,16 @@ using namespace QuestModel;
 namespace LumaroEditor {
 
 using enum EditorMode;
-using EnvironmentReader::SelectQuestMapTerrainTile;
 
 void VEXOEdytorView::GameGridMouseClick(const PointerEvent& event) {
-    OnHidePopups.Raise();
+    HidePopups();
     const Vector2Int cell = GetGridPosition(event.position);
     // A drag that nothing took ends as a click, wherever it began.
     if (cell != GetGridPosition(event.pressPosition)) return;
-    if (Mode == Normal) return MoveSelection(ObjectToPick(cell));
+    if (currentEditorMode == Normal) return MoveSelection(ObjectToPick(cell));
     if (!Map().CheckPosition(cell)) return;
 
-    switch (Mode.Get()) {
+    switch (currentEditorMode) {
         case Place: return PlaceItem(cell);
         case PanelDrag: return FinishBigObject(cell);
         case ConnectActivables: return ToggleLink(cell);
@@ -41,38 +39,50 @@ ObjectPtr VEXOEdytorView::ObjectToPick(Vector2Int cell) const {
 bool VEXOEdytorView::AcceptsDrag(const PointerEvent& event) const {
     const Vector2Int cell = GetGridPosition(event.pressPosition);
     if (event.button != PointerButton::Primary || !Map().CheckPosition(cell)) return false;
-    if (Mode == Normal) return ObjectToPick(cell) != nullptr;
-    const UIQuestMapItemPtr& entry = CurrentEntry;
-    return Mode == Place && (EditHelper::IsBigObject(entry->Type) || SelectQuestMapTerrainTile(*entry));
+    if (currentEditorMode == Normal) return ObjectToPick(cell) != nullptr;
+    return currentEditorMode == Place && (EditHelper::IsBigObject(CurrentEntry->Type) || CurrentQuestMapTerrainTile);
 }
 
 void VEXOEdytorView::GameGridBeginDrag(const PointerEvent& event) {
-    startCell = GetGridPosition(event.pressPosition);
-    if (Mode == Normal) CurrentQuestMapObject = ObjectToPick(startCell);
-    SetMode(Mode == Normal ? Drag : PlaceAndDrag);
+    const Vector2Int cell = GetGridPosition(event.pressPosition);
+    if (currentEditorMode == Normal) {
+        draggingStartPickUpPosition = GetGridPositionFloat(event.pressPosition);
+        CurrentQuestMapObject = ObjectToPick(cell);
+        SetEditorMode(Drag);
+    } else {
+        BigObjectPlacementPosition = cell;
+        SetEditorMode(PlaceAndDrag);
+    }
 }
 
 void VEXOEdytorView::GameGridMouseDrag(const PointerEvent& event) {
-    if (Mode == Drag) {
+    if (currentEditorMode == Drag) {
         const QuestMapObject& carried = *CurrentQuestMapObject.Get();
         const Vector2Int target = MoveTarget(event);
-        ShowCarried(MainCamera->ScreenToWorld(event.position) - MainCamera->ScreenToWorld(event.pressPosition));
+        ShowCarried(GetGridPositionFloat(event.position));
         markers->ShowFrame(carried.GetBoundariesRelativeTo(target), carried.CanMoveTo(target));
     } else if (IsLayingBigObject()) {
+        const Vector2Int start = BigObjectPlacementPosition;
         const Vector2Int end = DrawnEnd(event);
-        markers->ShowFrame(RectInt::Spanning(startCell, end), end == startCell || CheckPlacement(end));
-    } else if (Mode == PlaceAndDrag) {
+        markers->ShowFrame(RectInt::Spanning(start, end), end == start || CheckPlacement(end));
+    } else if (currentEditorMode == PlaceAndDrag) {
         PaintAlong(event.position - event.delta, event.position);
     }
 }
 
 void VEXOEdytorView::GameGridEndDrag(const PointerEvent& event) {
-    if (Mode == Drag) return EndMove(event);
-    if (Mode == PlaceAndDrag) IsLayingBigObject() ? EndDrawing(event) : EndPainting(event);
+    if (currentEditorMode == Drag) return EndMove(event);
+    if (currentEditorMode == PlaceAndDrag) IsLayingBigObject() ? EndDrawing(event) : EndPainting(event);
 }
 
-void VEXOEdytorView::ShowCarried(Vector2 offset) {
-    const Vector2 step = offset - std::exchange(carriedBy, offset);
+/// Only a lever follows the pointer off the board.
+void VEXOEdytorView::ShowCarried(Vector2 pointer) {
+    if (!CurrentQuestMapObject.Get()->IsInstanceOf(ElementClass::Activator)) {
+        pointer = {std::clamp(pointer.x, 0.0f, float(Map().GetCols() - 1)),
+                   std::clamp(pointer.y, 0.0f, float(Map().GetRows() - 1))};
+    }
+    const Vector2 offset = pointer - draggingStartPickUpPosition;
+    const Vector2 step = offset - std::exchange(GridElementsToDragTranslation, offset);
     for (const Ref<SceneObject>& piece : sceneBuilder->FindQuestMapObjectGOs(CurrentQuestMapObject)) {
         piece->transform.localPosition += Vector3(step, 0);
         // It passes over everything, and is built anew when it is put down.
@@ -82,14 +92,15 @@ void VEXOEdytorView::ShowCarried(Vector2 offset) {
 
 /// The cell by which the object was picked up goes to the cell under the pointer.
 Vector2Int VEXOEdytorView::MoveTarget(const PointerEvent& event) const {
-    return CurrentQuestMapObject.Get()->GetPosition() + GetClampGridPosition(event.position) - startCell;
+    const Vector2Int grabbed = EditHelper::GetGridCoordinates(draggingStartPickUpPosition);
+    return CurrentQuestMapObject.Get()->GetPosition() + GetClampGridPosition(event.position) - grabbed;
 }
 
 void VEXOEdytorView::EndMove(const PointerEvent& event) {
     const ObjectPtr carried = CurrentQuestMapObject;
     const Vector2Int target = MoveTarget(event);
     if (!IsAbandoned(event) && carried->CanMoveTo(target)) carried->MoveTo(target);
-    carriedBy = {};
+    GridElementsToDragTranslation = {};
     sceneBuilder->RebuildObject(carried);
     MoveSelection(carried);
     HandlerLevelModified();
@@ -98,9 +109,10 @@ void VEXOEdytorView::EndMove(const PointerEvent& event) {
 /// A conveyor keeps to the row or the column along which the pointer has gone further.
 Vector2Int VEXOEdytorView::DrawnEnd(const PointerEvent& event) const {
     const Vector2Int end = GetClampGridPosition(event.position);
-    if (CurrentEntry.Get()->Type != ElementClass::Conveyor) return end;
-    const Vector2 way = MainCamera->ScreenToWorld(event.position) - Vector2(startCell);
-    return std::abs(way.x) >= std::abs(way.y) ? Vector2Int(end.x, startCell.y) : Vector2Int(startCell.x, end.y);
+    if (CurrentEntry->Type != ElementClass::Conveyor) return end;
+    const Vector2Int start = BigObjectPlacementPosition;
+    const Vector2 way = GetGridPositionFloat(event.position) - Vector2(start);
+    return std::abs(way.x) >= std::abs(way.y) ? Vector2Int(end.x, start.y) : Vector2Int(start.x, end.y);
 }
 
 void VEXOEdytorView::EndDrawing(const PointerEvent& event) {
@@ -110,13 +122,13 @@ void VEXOEdytorView::EndDrawing(const PointerEvent& event) {
     if (IsAbandoned(event)) return;
     if (drawn) return Add(*drawn);
     // A finger that never left its cell meant to tap.
-    if (GetGridPosition(event.position) == startCell) BeginBigObject(startCell);
+    if (GetGridPosition(event.position) == BigObjectPlacementPosition) BeginBigObject(BigObjectPlacementPosition);
 }
 
 /// In small steps, so that a quick stroke leaves no gaps.
 void VEXOEdytorView::PaintAlong(Vector2 from, Vector2 to) {
     constexpr float kStepPixels = 8;
-    const QuestMapTerrainTile tile = *SelectQuestMapTerrainTile(*CurrentEntry.Get());
+    const QuestMapTerrainTile tile = *CurrentQuestMapTerrainTile;
     const int steps = 1 + int(glm::distance(from, to) / kStepPixels);
     std::optional<Vector2Int> last;
     for (int step = 0; step <= steps; ++step) {

@@ -1,4 +1,3 @@
-#include "editor/EnvironmentReader.h"
 #include "editor/view/VEXOEdytorView.h"
 #include "shell/audio/Audio.h"
 
@@ -9,13 +8,10 @@ namespace LumaroEditor {
 using enum EditorMode;
 
 void VEXOEdytorView::PlaceItem(Vector2Int cell) {
-    const UIQuestMapItem& entry = *CurrentEntry.Get();
-    if (EditHelper::IsBigObject(entry.Type)) return BeginBigObject(cell);
-    if (const auto placement = CanPlaceItemAt(entry, cell)) return Add(*placement);
-
-    const auto tile = EnvironmentReader::SelectQuestMapTerrainTile(entry);
-    if (!tile || !Map().CanSetTerrainTile(cell, *tile)) return;
-    Map().SetTerrainTile(cell, *tile);
+    if (EditHelper::IsBigObject(CurrentEntry->Type)) return BeginBigObject(cell);
+    if (const auto placement = CanPlaceItemAt(*CurrentEntry, cell)) return Add(*placement);
+    if (!CurrentQuestMapTerrainTile || !CanDropItemAt(cell)) return;
+    Map().SetTerrainTile(cell, *CurrentQuestMapTerrainTile);
     HandlerLevelModified();
 }
 
@@ -26,27 +22,31 @@ void VEXOEdytorView::Add(const Placement& placement) {
 }
 
 bool VEXOEdytorView::IsLayingBigObject() const {
-    return Mode == PanelDrag || (Mode == PlaceAndDrag && EditHelper::IsBigObject(CurrentEntry.Get()->Type));
+    return currentEditorMode == PanelDrag ||
+           (currentEditorMode == PlaceAndDrag && EditHelper::IsBigObject(CurrentEntry->Type));
 }
 
 void VEXOEdytorView::BeginBigObject(Vector2Int cell) {
-    if (!CanPlaceItemAt(*CurrentEntry.Get(), cell)) return;
-    startCell = cell;
-    SetMode(PanelDrag);
+    if (!CanPlaceItemAt(*CurrentEntry, cell)) return;
+    BigObjectPlacementPosition = cell;
+    SetEditorMode(PanelDrag);
 }
 
 void VEXOEdytorView::FinishBigObject(Vector2Int cell) {
     const auto placement = CheckPlacement(cell);
-    if (!placement) return cell == startCell ? AudioManager::PlayBounce() : AudioManager::PlayResultLose();
+    if (!placement)
+        return cell == BigObjectPlacementPosition ? AudioManager::PlayBounce() : AudioManager::PlayResultLose();
     AudioManager::PlayBounce();
+    Map().AddObject(placement->position, placement->object);
     ResumeTool();
-    Add(*placement);
+    HandlerLevelModified();
 }
 
 void VEXOEdytorView::BeginDrop(const UIQuestMapItemPtr& entry) {
     CurrentQuestMapObject = nullptr;
-    CurrentEntry = entry;
-    SetMode(Place);
+    SetCurrentEntry(entry);
+    isDropping = true;
+    SetEditorMode(Place);
 }
 
 std::optional<Vector2Int> VEXOEdytorView::DropCell(const PointerEvent& event) const {
@@ -57,18 +57,16 @@ std::optional<Vector2Int> VEXOEdytorView::DropCell(const PointerEvent& event) co
 
 void VEXOEdytorView::HoverDrop(const PointerEvent& event) {
     const auto cell = DropCell(event);
-    if (!cell) return markers->HideAll();
-    const UIQuestMapItem& entry = *CurrentEntry.Get();
-    const auto placement = CanPlaceItemAt(entry, *cell);
-    const auto tile = EnvironmentReader::SelectQuestMapTerrainTile(entry);
-    const bool isWhole = placement && !EditHelper::IsBigObject(entry.Type);
-    markers->ShowFrame(isWhole ? placement->Footprint() : RectInt::Spanning(*cell, *cell),
-                       tile ? Map().CanSetTerrainTile(*cell, *tile) : placement.has_value());
+    if (!cell) return markers->HideSelection();
+    const auto placement = CanPlaceItemAt(*CurrentEntry, *cell);
+    const bool isWhole = placement && !EditHelper::IsBigObject(CurrentEntry->Type);
+    markers->ShowFrame(isWhole ? placement->Footprint() : RectInt::Spanning(*cell, *cell), CanDropItemAt(*cell));
 }
 
 void VEXOEdytorView::DropItem(const PointerEvent& event) {
+    isDropping = false;
     if (const auto cell = DropCell(event)) PlaceItem(*cell);
-    if (Mode != PanelDrag) ResumeTool();
+    if (currentEditorMode != PanelDrag) ResumeTool();
 }
 
 }  // namespace LumaroEditor

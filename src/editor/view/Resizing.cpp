@@ -8,7 +8,7 @@ void VEXOEdytorView::ResizeElementBeginDrag(bool isStartHandle) {
     const ObjectPtr& resized = CurrentQuestMapObject;
     const Vector2Int fixedCorner = isStartHandle ? EditHelper::GetObjectEndCorner(*resized) : resized->GetPosition();
     resizing = Resizing{{resized, resized->GetPosition()}, fixedCorner, isStartHandle, {}};
-    SetMode(EditorMode::Resize);
+    SetEditorMode(EditorMode::Resize);
 }
 
 void VEXOEdytorView::ResizeElementDrag(const PointerEvent& event) {
@@ -20,7 +20,7 @@ void VEXOEdytorView::ResizeElementDrag(const PointerEvent& event) {
 void VEXOEdytorView::ResizeElementEndDrag(const PointerEvent& event) {
     if (IsAbandoned(event)) ReplaceSelected(resizing->before);
     resizing.reset();
-    SetMode(EditorMode::Normal);
+    SetEditorMode(EditorMode::Normal);
 }
 
 }  // namespace LumaroEditor

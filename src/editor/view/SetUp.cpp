@@ -60,7 +60,7 @@ Rect VEXOEdytorView::ScreenRectOf(const RectInt& area) const {
 }
 
 Vector2Int VEXOEdytorView::GetGridPosition(Vector2 screenPoint) const {
-    return EditHelper::GetGridCoordinates(MainCamera->ScreenToWorld(screenPoint));
+    return EditHelper::GetGridCoordinates(GetGridPositionFloat(screenPoint));
 }
 
 Vector2Int VEXOEdytorView::GetClampGridPosition(Vector2 screenPoint) const {

@@ -39,6 +39,7 @@ enum class EditorMode {
 class VEXOEdytorView : public ViewSingleton<VEXOEdytorView> {
 public:
     QuestModel::Quest& GetQuest() const { return *quest; }
+    EditorMode GetEditorMode() const { return currentEditorMode; }
     /// Every entry of the catalogue, in its order.
     std::vector<UIQuestMapItemPtr> GetEntries() const;
     /// Where those cells are on the screen, in pixels.
@@ -50,8 +51,8 @@ public:
     void SelectGroup(UIQuestMapItemGroupPtr group);
     void ToggleEditorModeToDelete();
     void CancelEdit() { SelectGroup(nullptr); }
-    /// Only a tap on the board can go on from here, so the other tools keep out of the way.
-    bool WaitsForBoard() const { return Mode == EditorMode::ConnectActivables || Mode == EditorMode::PanelDrag; }
+    /// The teacher has turned to the board or to another tool, so whatever a panel has unfolded can go.
+    void HidePopups() { OnHidePopups.Raise(); }
 
     // Validation.cpp
 
@@ -103,20 +104,47 @@ public:
 
     /// The quest is on the board and the catalogue is read: the panels can set themselves up.
     Event<> OnViewInitialized;
+    /// Follows `HandlerLevelModified`, so the quest is validated by now.
     Event<> OnLevelModified;
-    /// The teacher has turned to the board or to another tool, so whatever a panel has unfolded can go.
+    Event<> OnEditorModeChange;
     Event<> OnHidePopups;
 
-    Bindable<EditorMode> Mode;
     ObservableList<UIQuestMapItemGroupPtr> QuestMapItemObjects;
     Bindable<UIQuestMapItemGroupPtr> SelectedUIQuestMapItemGroup;
     /// The selected object of the map.
     Bindable<QuestModel::ObjectPtr> CurrentQuestMapObject;
     /// What is being placed: the selected group's entry, or one that came from the panel by a drag.
-    Bindable<UIQuestMapItemPtr> CurrentEntry;
+    UIQuestMapItemPtr CurrentEntry;
+    /// The tile that it paints, if it is terrain.
+    std::optional<QuestModel::QuestMapTerrainTile> CurrentQuestMapTerrainTile;
     Bindable<bool> ValidQuest{true};
     /// The term that says why the quest is not valid.
     Bindable<std::string> ErrorMessage;
+    /// The second or the third star asks for something.
+    Bindable<bool> RequirementIsNotEmpty;
+
+    // What the mode shows.
+
+    /// False while only a tap on the board can go on: the eraser and the catalogue then keep out of the way as well.
+    Bindable<bool> ActionButtonsVisible{true};
+    Bindable<bool> CancelButtonVisible;
+    Bindable<bool> DeleteModeIsActivated;
+    Bindable<bool> SelectingItemsToActivateMode;
+
+    // What the selected object offers.
+
+    Bindable<bool> ItemContextMenuIsVisible;
+    Bindable<bool> SelectedItemIsRotateable;
+    /// There is no room for a quarter turn, though there may be for a half one.
+    Bindable<bool> SelectedItemCantRotate;
+    Bindable<bool> SelectedItemCanFlip;
+    Bindable<bool> SelectedItemCanResize;
+    Bindable<bool> SelectedItemCanActivate;
+    Bindable<bool> SelectedItemIsActivated;
+    Bindable<bool> SelectedItemCanChangeInitialState;
+    Bindable<bool> SelectedItemInitiallyCompleted;
+    Bindable<bool> SelectedItemCanAttachObject;
+    Bindable<bool> SelectedItemCanDelete;
 
 private:
     using Cells = std::vector<Vector2Int>;
@@ -129,18 +157,28 @@ private:
     void InitializeView();
     void BuildBoard();
     QuestModel::QuestMap& Map() const { return quest->GetQuestMap(); }
+    Vector2 GetGridPositionFloat(Vector2 screenPoint) const { return MainCamera->ScreenToWorld(screenPoint); }
     Vector2Int GetGridPosition(Vector2 screenPoint) const;
     Vector2Int GetClampGridPosition(Vector2 screenPoint) const;
     /// The drag was taken away, or let go outside the window: it must leave nothing behind.
     static bool IsAbandoned(const PointerEvent& event);
+    static bool IsHero(const QuestModel::QuestMapObject& object);
+    /// Null when nothing is selected, or something of another kind.
+    template <class T>
+    T* SelectedAs() const {
+        return CurrentQuestMapObject.Get() ? CurrentQuestMapObject.Get()->As<T>() : nullptr;
+    }
 
     // Modes.cpp
-    void SetMode(EditorMode mode);
+    void SetEditorMode(EditorMode mode);
+    void HandlerEditorModeChange();
+    void SetCurrentEntry(UIQuestMapItemPtr entry);
     /// Goes back to placing, while a group is selected, or else to selecting.
     void ResumeTool();
     /// Enters the normal mode with that object selected, or with none.
     void MoveSelection(QuestModel::ObjectPtr selected);
     void ShowMarkers();
+    void OfferCommands();
 
     // Validation.cpp
     void ShowFirstError();
@@ -150,11 +188,15 @@ private:
     bool Fits(const std::optional<Placement>& placement, const QuestModel::QuestMapObject* replaced = nullptr) const;
     /// A fresh object of the entry, turned so that it fits on that cell.
     std::optional<Placement> CanPlaceItemAt(const UIQuestMapItem& entry, Vector2Int cell) const;
-    /// The current entry, a conveyor or a track, from `startCell` to that cell; if it fits.
+    /// The current entry, a conveyor or a track, from its start to that cell; if it fits.
     std::optional<Placement> CheckPlacement(Vector2Int end) const;
-    /// Whether the entry fits anywhere.
-    bool CheckPosibleItemPlacement(const UIQuestMapItem& entry) const;
-    Cells CellsToPlace(const UIQuestMapItem& entry, std::size_t enough = SIZE_MAX) const;
+    /// Whether an object of the entry fits on that cell, or its terrain can be painted there.
+    bool CanDropItemAt(Vector2Int cell) const;
+    /// Whether the entry fits on any of those cells.
+    bool CheckPosibleItemPlacement(const UIQuestMapItem& entry, const Cells& cells) const;
+    /// The whole map, in the order in which a search for room ends soonest.
+    Cells FreeCellsFirst() const;
+    Cells CellsToPlace(const UIQuestMapItem& entry) const;
     Cells CellsToEnd() const;
     Cells CellsToMove(const QuestModel::QuestMapObject& moved) const;
 
@@ -162,10 +204,11 @@ private:
     /// Dims the cells that the mode has no use for.
     void ColorBoard();
     void ColorPosibleItemMove() { DimAllBut(CellsToMove(*CurrentQuestMapObject.Get())); }
-    void ColorPosibleItemPlacement() { DimAllBut(CellsToPlace(*CurrentEntry.Get())); }
+    void ColorPosibleItemPlacement() { DimAllBut(CellsToPlace(*CurrentEntry)); }
     void ColorCrossPosibleItemPlacement() { DimAllBut(CellsToEnd()); }
     void ClearColorPosibleItemPlacement() { DimAllBut(Map().GetArea().Cells()); }
     void DimAllBut(const Cells& bright);
+    void TintSelected(Color tint);
 
     // Commands.cpp
     void DeleteItem(const QuestModel::ObjectPtr& doomed);
@@ -175,7 +218,7 @@ private:
 
     // Gestures.cpp
     QuestModel::ObjectPtr ObjectToPick(Vector2Int cell) const;
-    void ShowCarried(Vector2 offset);
+    void ShowCarried(Vector2 pointer);
     Vector2Int MoveTarget(const PointerEvent& event) const;
     void EndMove(const PointerEvent& event);
     Vector2Int DrawnEnd(const PointerEvent& event) const;
@@ -207,10 +250,17 @@ private:
     Ref<QuestModel::QuestSceneBuilder> sceneBuilder;
     Ref<BoardMarkers> markers;
 
-    /// Where the drag began, or the conveyor or the track that is being laid.
-    Vector2Int startCell{0, 0};
+    EditorMode currentEditorMode = EditorMode::Normal;
+    /// The current entry hangs from the pointer, on its way from the panel.
+    bool isDropping = false;
+    /// Where the conveyor or the track that is being laid starts.
+    Vector2Int BigObjectPlacementPosition{0, 0};
+    /// Where the carried object was picked up.
+    Vector2 draggingStartPickUpPosition{0, 0};
     /// How far the carried object is drawn from where it stands.
-    Vector2 carriedBy{0, 0};
+    Vector2 GridElementsToDragTranslation{0, 0};
+    /// Drawn faint in link mode, and built anew afterwards.
+    QuestModel::ObjectPtr linkedLever;
     std::vector<PaintedCell> stroke;
     std::optional<Resizing> resizing;
 };

@@ -7,6 +7,7 @@ namespace LumaroEditor {
 void VEXOEdytorView::HandlerLevelModified() {
     ShowFirstError();
     CheckPanelsState();
+    OfferCommands();
     ShowMarkers();
     ColorBoard();
     OnLevelModified.Raise();
@@ -21,12 +22,15 @@ void VEXOEdytorView::ShowFirstError() {
     }
     ValidQuest = errors.empty();
     for (const UIQuestMapItemGroupPtr& group : QuestMapItemObjects) {
-        group->HasError = !group->IsSpacer() && group->SelectedUIQuestMapItem.Get()->Type == culprit;
+        const auto& variants = group->ChildrenUIQuestMapItems;
+        for (const UIQuestMapItemPtr& variant : variants) variant->HasError = variant->Type == culprit;
+        group->HasError = std::ranges::any_of(variants, [](const auto& variant) { return variant->HasError.Get(); });
     }
 }
 
 void VEXOEdytorView::CheckPanelsState() {
-    for (const UIQuestMapItemPtr& entry : GetEntries()) entry->IsDisabled = !CheckPosibleItemPlacement(*entry);
+    const Cells cells = FreeCellsFirst();
+    for (const UIQuestMapItemPtr& entry : GetEntries()) entry->IsDisabled = !CheckPosibleItemPlacement(*entry, cells);
 
     for (const UIQuestMapItemGroupPtr& group : QuestMapItemObjects) {
         if (group->IsSpacer() || !group->SelectedUIQuestMapItem.Get()->IsDisabled) continue;
@@ -37,7 +41,7 @@ void VEXOEdytorView::CheckPanelsState() {
         // The teacher chose what has run out: the next tap must not place something else instead.
         if (SelectedUIQuestMapItemGroup.Get() != group) continue;
         SelectedUIQuestMapItemGroup = nullptr;
-        if (Mode == EditorMode::Place) ResumeTool();
+        if (currentEditorMode == EditorMode::Place) ResumeTool();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "Teacher.h"
 #include "quest/model/QuestMapObjects.h"
+#include "quest/play/scene/QuestSceneBuilder.h"
 #include "quest/samples/SampleQuests.h"
 
 using namespace QuestModel;
@@ -81,11 +82,19 @@ TEST_F(EditorGestures, AConveyorKeepsItsLeverAndItsStateInEveryShape) {
 
     Draw("ConveyorA", {4, 2}, {7, 2});
     Command({1, 5}, "ActivatorsButton");
-    for (const char* badge : {"Badges/Linked", "Badges/NotLinked", "Badges/Linked"}) {
+    for (const char* badge :
+         {"ActivatorAssignedContainer", "ActivatorNotAssignedContainer", "ActivatorAssignedContainer"}) {
         Tap({5, 2});
         EXPECT_TRUE(game->IsShown(badge));
     }
+    const auto leverAlpha = [&] {
+        const auto pieces =
+            Editor().object.Get<QuestSceneBuilder>().FindQuestMapObjectGOs(Map().FindOneAtPosition({1, 5}));
+        return pieces.at(0)->FindAllInChildren<SpriteRenderer>().at(0)->color.a;
+    };
+    EXPECT_EQ(leverAlpha(), 0.5f);
     game->Tap("CloseSelectionMode");
+    EXPECT_EQ(leverAlpha(), 1);
     Command({5, 2}, "SetActiveButton");
     game->Tap("FlipButton");
     DragWidget("ResizeEndButton", {2, 2});
@@ -116,6 +125,9 @@ TEST_F(EditorGestures, ABridgeTurnsToFitAndOnlyItsPlacesStayBright) {
     EXPECT_TRUE(IsDimmed({5, 4}));
     PutAway();
     EXPECT_FALSE(IsDimmed({5, 4}));
+
+    Command({5, 4}, "RotateButton");
+    EXPECT_EQ(Describe({5, 3}), "Bridge 5,4 1x3 North") << "there is room for a half turn only";
 }
 
 TEST_F(EditorGestures, ASharedCellCanBeSelectedAndTheHeroIsNeverDeleted) {
@@ -140,8 +152,7 @@ TEST_F(EditorGestures, DropsFromThePanelAndFromItsVariants) {
     Tap({5, 4});
     EXPECT_EQ(Describe({5, 1}), "Track 5,1 1x4 North");
 
-    game->Tap("Content/ObstacleA");
-    game->Run(0.5f);
+    Unfold("ObstacleA");
     DragWidget("ChildsElementsView/ObstacleG", {1, 1});
     EXPECT_TRUE(Map().FindOneAtPosition({1, 1}, ElementClass::Obstacle, ObstacleSlot::G));
 }

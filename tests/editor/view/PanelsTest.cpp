@@ -52,6 +52,38 @@ TEST_F(EditorPanels, TheCatalogueFollowsWhatStillFits) {
     EXPECT_EQ(Mode(), EditorMode::Normal);
 }
 
+TEST_F(EditorPanels, VariantsUnfoldByTheirOwnButtonOneGroupAtATime) {
+    game->Tap("Content/ObstacleA");
+    game->Run(0.5f);
+    EXPECT_FALSE(game->IsShown("ChildsElementsView"));
+    game->Tap("Content/ObstacleA");
+    EXPECT_EQ(Mode(), EditorMode::Normal);
+
+    Unfold("ObstacleA");
+    EXPECT_FALSE(game->IsShown("ObstacleA/ChildsElementsViewButton"));
+    Unfold("TeleportA");
+    EXPECT_TRUE(game->IsShown("ObstacleA/ChildsElementsViewButton"));
+    EXPECT_TRUE(game->IsShown("ChildsElementsView/TeleportC"));
+
+    game->Tap("ObstacleA/ChildsElementsViewButton");
+    Tap({1, 1});
+    game->Run(0.5f);
+    EXPECT_FALSE(game->IsShown("ChildsElementsView")) << "the teacher went on before they were shown";
+}
+
+TEST_F(EditorPanels, TheArrowsStepThroughTheBlockRows) {
+    game->Tap("RequirementsButton");
+    game->Tap("StepThrough/NextButton");
+    EXPECT_ANY_THROW(game->Tap("StepThrough/PreviousButton"));
+    game->Tap("DifferentVariables/PlusButton");
+    EXPECT_EQ(game->TextOf("RequirementContent/CountText"), "1 x");
+
+    for (int step = 0; step < 7; ++step) game->Tap("StepThrough/NextButton");
+    EXPECT_ANY_THROW(game->Tap("StepThrough/NextButton"));
+    game->Tap("StepThrough/PreviousButton");
+    EXPECT_TRUE(game->IsShown("RequirementContent/SolutionBlock/SolutionElseIfCondition"));
+}
+
 TEST_F(EditorPanels, AMoveThatStrandsTheHeroIsReportedAtOnce) {
     Place("TerrainWaterPrimary", {{4, 4}});
     Place("BridgeA", {{4, 4}});
@@ -163,7 +195,7 @@ TEST(EditorScene, EveryModeAndPanelFitsInEveryLanguage) {
             teacher.Place("CollectibleA", {{12, 8}});
             teacher.Place("ObstacleB", {{2, 7}, {7, 8}});
             game->Tap("PackedBridgeA/PlusButton");
-            game->Tap("Content/CharacterA");
+            teacher.Unfold("CharacterA");
             look("variants");
             teacher.Place("TeleportA", {{1, 8}});
             game->Tap("DeleteButton");
@@ -186,6 +218,7 @@ TEST(EditorScene, EveryModeAndPanelFitsInEveryLanguage) {
             game->Tap("RequirementsButton");
             for (const char* control : {"AnyLoops/PlusButton", "RepeatWhileLoop/LockUnlock", "LinesOfCodeToggle"})
                 game->Tap(control);
+            for (int step = 0; step < 3; ++step) game->Tap("StepThrough/NextButton");
             look("stars");
             game->Tap("CloseButton");
             game->Tap("TutorialButton");

@@ -21,14 +21,21 @@ void Teacher::AwaitEditor() {
 void Teacher::Choose(const std::string& entry) {
     for (const UIQuestMapItemGroupPtr& group : Editor().QuestMapItemObjects) {
         if (std::ranges::count(group->ChildrenUIQuestMapItems, entry, &UIQuestMapItem::Text) == 0) continue;
-        game->Tap("UIQuestObjectsList/Viewport/Content/" + group->SelectedUIQuestMapItem.Get()->Text);
-        if (group->HaveChilds()) game->Tap("ChildsElementsView/" + entry);
-        return;
+        const std::string shown = group->SelectedUIQuestMapItem.Get()->Text;
+        if (shown == entry) return game->Tap("UIQuestObjectsList/Viewport/Content/" + entry);
+        Unfold(shown);
+        return game->Tap("ChildsElementsView/" + entry);
     }
     throw std::runtime_error("The catalogue has no " + entry);
 }
 
+void Teacher::Unfold(const std::string& shown) {
+    game->Tap(shown + "/ChildsElementsViewButton");
+    game->Run(0.5f);
+}
+
 void Teacher::PutAway() {
+    if (Editor().DeleteModeIsActivated) game->Tap("DeleteButton");
     if (game->IsShown("StatusLine/CancelButton")) game->Tap("StatusLine/CancelButton");
 }
 

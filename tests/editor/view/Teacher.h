@@ -15,7 +15,7 @@ public:
     LumaroEditor::VEXOEdytorView& Editor() const { return *LumaroEditor::VEXOEdytorView::Instance(); }
     QuestModel::Quest& Quest() const { return Editor().GetQuest(); }
     QuestModel::QuestMap& Map() const { return Quest().GetQuestMap(); }
-    LumaroEditor::EditorMode Mode() const { return Editor().Mode; }
+    LumaroEditor::EditorMode Mode() const { return Editor().GetEditorMode(); }
 
     Vector2 PointOf(Vector2 cell) const { return Camera::Main()->WorldToScreen(cell); }
     Vector2 MiddleOf(const std::string& widget) { return game->PointOf(game->Find(widget)); }
@@ -23,8 +23,10 @@ public:
     void Drag(Vector2 from, Vector2 to) { game->Drag(PointOf(from), PointOf(to)); }
     void DragWidget(const std::string& widget, Vector2 cell) { game->Drag(MiddleOf(widget), PointOf(cell)); }
 
-    /// Takes an entry such as "ObstacleC" from the elements panel, through its variants if it has any.
+    /// Takes an entry such as "ObstacleC" from the elements panel, through its variants if the panel shows another.
     void Choose(const std::string& entry);
+    /// Opens the variants of the entry that the panel shows.
+    void Unfold(const std::string& shown);
     void PutAway();
     void Place(const std::string& entry, std::initializer_list<Vector2> cells);
     void Draw(const std::string& entry, Vector2 from, Vector2 to);
