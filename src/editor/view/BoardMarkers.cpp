@@ -12,13 +12,16 @@ namespace {
 constexpr float kHillLift = 0.2f;
 constexpr float kFrameOverhang = 0.12f;
 constexpr float kBadge = 0.72f;
+constexpr Sorting kUnderAnObject{SortingLayer::BottomOfObstacles, 1000};
+/// A bridge, a conveyor or a track would hide a frame that lay under it.
+constexpr Sorting kOverALongObject{SortingLayer::Characters};
 
 }  // namespace
 
 BoardMarkers::BoardMarkers(const QuestMap& map, Color selectionColor)
     : map(map),
       selectionColor(selectionColor),
-      frame(object.AddChild("Frame").Add<BoxRenderer>(Vector2(1), kClear, Sorting{SortingLayer::Effects})),
+      frame(object.AddChild("Frame").Add<BoxRenderer>(Vector2(1), kClear, kUnderAnObject)),
       badges(object.AddChild("ActivationContainer")) {
     HideSelection();
 }
@@ -32,6 +35,7 @@ Vector2 BoardMarkers::CentreOf(const RectInt& area) const {
 void BoardMarkers::ShowFrame(const RectInt& area, bool fits) {
     frame.object.SetActive(true);
     frame.transform.SetLocalPosition(CentreOf(area));
+    frame.sorting = area.Width() * area.Height() > 1 ? kOverALongObject : kUnderAnObject;
     frame.size = Vector2(area.Width(), area.Height()) + kFrameOverhang;
     frame.shape = {0.2f, 0.08f, fits ? selectionColor : kRed};
     frame.color = fits ? selectionColor.WithAlpha(0.14f) : kRed.WithAlpha(0.35f);

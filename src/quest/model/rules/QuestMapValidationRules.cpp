@@ -94,19 +94,17 @@ const QuestMapObjectInstanceLimitRequirement kInstanceLimits[] = {
     {{Activator, ActivatorSlot::D}, false, 0, 1},
 };
 
-/// The objects that reach into `footprint`, but for the two that count as absent.
-std::vector<const QuestMapObject*> OthersOn(const QuestMap& map, const RectInt& footprint, const QuestMapObject& object,
-                                            const QuestMapObject* ignored) {
-    std::vector<const QuestMapObject*> others;
+/// How many objects reach into `footprint`, but for the two that count as absent. Nothing, as soon as one of them is
+/// not of the `welcome` kind.
+std::optional<int> CountCompanions(const QuestMap& map, const RectInt& footprint, const QuestMapObject& object,
+                                   const QuestMapObject* ignored, const std::optional<QuestMapObjectType>& welcome) {
+    int count = 0;
     for (const ObjectPtr& other : map.GetAllObjects()) {
-        if (other.get() == &object || other.get() == ignored) continue;
-        if (other->GetBoundaries().Overlaps(footprint)) others.push_back(other.get());
+        if (!other->GetBoundaries().Overlaps(footprint) || other.get() == &object || other.get() == ignored) continue;
+        if (!welcome || !other->IsInstanceOf(*welcome)) return {};
+        ++count;
     }
-    return others;
-}
-
-bool AllAre(const std::vector<const QuestMapObject*>& objects, const QuestMapObjectType& kind) {
-    return std::ranges::all_of(objects, [&](const QuestMapObject* object) { return object->IsInstanceOf(kind); });
+    return count;
 }
 
 }  // namespace
@@ -119,15 +117,15 @@ bool QuestMapObjectTerrainPermission::IsGranted(const QuestMap& map, Vector2Int 
     for (Vector2Int cell : footprint.Cells()) {
         if (map.GetTerrainTileAt(cell).GetClass() != terrain) return false;
     }
-    const auto others = OthersOn(map, footprint, object, ignored);
-    return companion ? !others.empty() && AllAre(others, *companion) : others.empty();
+    const auto companions = CountCompanions(map, footprint, object, ignored, companion);
+    return companions && (!companion || *companions > 0);
 }
 
 bool QuestMapBridgePlacementPermission::IsGranted(const QuestMap& map, Vector2Int position,
                                                   const QuestMapObject& object, const QuestMapObject* ignored) const {
     if (!IsApplicableTo(object)) return false;
     const RectInt footprint = object.GetBoundariesRelativeTo(position);
-    if (!map.CheckBoundaries(footprint) || !AllAre(OthersOn(map, footprint, object, ignored), kHero)) return false;
+    if (!map.CheckBoundaries(footprint) || !CountCompanions(map, footprint, object, ignored, kHero)) return false;
 
     const TerrainLevel first = map.GetTerrainTileAt({footprint.XMin(), footprint.YMin()}).GetLevel();
     const TerrainLevel middle = map.GetTerrainTileAt(position).GetLevel();

@@ -15,9 +15,9 @@ namespace QuestModel {
 QuestSceneBuilder& QuestSceneBuilder::AddTo(SceneObject& root, bool withFrame) {
     auto& builder = root.Add<QuestSceneBuilder>();
     if (withFrame) builder.frameContainer = root.AddChild("Frame");
-    builder.tilesContainer = root.AddChild("Tiles");
-    builder.objectsContainer = root.AddChild("Objects");
-    builder.inventoryContainer = root.AddChild("Inventory");
+    builder.tilesContainer = root.AddChild("TilesContainer");
+    builder.objectsContainer = root.AddChild("ObjectsContainer");
+    builder.inventoryContainer = root.AddChild("InventoryContainer");
     return builder;
 }
 

@@ -16,7 +16,7 @@ class QuestSceneBuilder : public Component {
 public:
     using Instances = std::vector<Ref<SceneObject>>;
 
-    /// Adds a builder to `root`, with its containers "Tiles", "Objects" and "Inventory", and perhaps "Frame".
+    /// Adds a builder to `root`, with its three containers, and perhaps "Frame".
     static QuestSceneBuilder& AddTo(SceneObject& root, bool withFrame = true);
 
     /// Builds nothing by itself. The caller keeps the quest alive; the one before is no longer followed.
