@@ -70,9 +70,11 @@ Direction GetBigObjectDirection(Vector2Int start, Vector2Int end, Direction star
     return startDirection;
 }
 
-std::optional<Placement> Draw(const QuestMapObject& pattern, Vector2Int start, Vector2Int end) {
+std::optional<Placement> Draw(const QuestMapObject& pattern, Vector2Int start, Vector2Int end, bool standsUpright) {
+    const Direction upright = end.y >= start.y ? Direction::North : Direction::South;
     const Direction sideways = end.x >= start.x ? Direction::East : Direction::West;
-    return Cover(pattern, RectInt::Spanning(start, end), GetBigObjectDirection(start, end, sideways));
+    return Cover(pattern, RectInt::Spanning(start, end),
+                 GetBigObjectDirection(start, end, standsUpright ? upright : sideways));
 }
 
 std::optional<Placement> Flip(const QuestMapObject& pattern) {

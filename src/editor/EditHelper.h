@@ -27,8 +27,9 @@ Utils::Direction GetBigObjectDirection(Vector2Int start, Vector2Int end, Utils::
 // These give a big object like `pattern`, with its lever and its state, in another shape; or nothing where there is no
 // such shape. Whether it fits on a map is another question.
 
-/// Drawn from one corner to the opposite one. A square runs from side to side.
-std::optional<Placement> Draw(const QuestModel::QuestMapObject& pattern, Vector2Int start, Vector2Int end);
+/// Drawn from one corner to the opposite one. A square runs from side to side, unless it `standsUpright`.
+std::optional<Placement> Draw(const QuestModel::QuestMapObject& pattern, Vector2Int start, Vector2Int end,
+                              bool standsUpright = false);
 /// On the same cells, the other way round.
 std::optional<Placement> Flip(const QuestModel::QuestMapObject& pattern);
 /// With its start, or else its end, pulled to `cell` while the other stays at `fixed`. A track stops at three lanes,

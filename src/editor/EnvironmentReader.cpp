@@ -46,7 +46,7 @@ UIQuestMapItemGroupPtr ReadGroup(const QuestEnvironment& environment, const Pane
 
 template <class T, class... Args>
 ObjectPtr Make(const UIQuestMapItem& entry, Args... args) {
-    return std::make_shared<T>(entry.Slot.As<typename T::Slot>(), args...);
+    return std::make_shared<T>(entry.EnumSlot.As<typename T::Slot>(), args...);
 }
 
 }  // namespace
@@ -89,7 +89,7 @@ ObjectPtr SelectQuestMapElement(const UIQuestMapItem& entry, Utils::Direction di
 
 std::optional<QuestMapTerrainTile> SelectQuestMapTerrainTile(const UIQuestMapItem& entry) {
     if (SelectQuestMapElement(entry)) return {};
-    return QuestMapTerrainTile(entry.Type, entry.Slot);
+    return QuestMapTerrainTile(entry.Type, entry.EnumSlot);
 }
 
 }  // namespace LumaroEditor::EnvironmentReader

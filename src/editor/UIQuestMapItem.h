@@ -8,12 +8,12 @@
 
 /// An entry of the catalogue: one slot of one class of terrain or object.
 struct UIQuestMapItem {
-    UIQuestMapItem(QuestModel::ElementClass type, QuestModel::SlotValue slot) : Type(type), Slot(slot) {}
+    UIQuestMapItem(QuestModel::ElementClass type, QuestModel::SlotValue slot) : Type(type), EnumSlot(slot) {}
 
-    QuestModel::QuestMapObjectType Kind() const { return {Type, Slot}; }
+    QuestModel::QuestMapObjectType Kind() const { return {Type, EnumSlot}; }
 
     QuestModel::ElementClass Type;
-    QuestModel::SlotValue Slot;
+    QuestModel::SlotValue EnumSlot;
     /// Such as "ObstacleC": the end of its name's term.
     std::string Text;
     /// From the back to the front.

@@ -51,9 +51,9 @@ std::optional<Placement> VEXOEdytorView::CanPlaceItemAt(const UIQuestMapItem& en
     return fitting ? std::optional(Placement{fitting, cell}) : std::nullopt;
 }
 
-std::optional<Placement> VEXOEdytorView::CheckPlacement(Vector2Int end) const {
-    const auto drawn =
-        EditHelper::Draw(*EnvironmentReader::SelectQuestMapElement(*CurrentEntry), BigObjectPlacementPosition, end);
+std::optional<Placement> VEXOEdytorView::CheckPlacement(Vector2Int end, bool standsUpright) const {
+    const auto drawn = EditHelper::Draw(*EnvironmentReader::SelectQuestMapElement(*CurrentEntry),
+                                        BigObjectPlacementPosition, end, standsUpright);
     return Fits(drawn) ? drawn : std::nullopt;
 }
 

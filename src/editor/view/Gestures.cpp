@@ -106,18 +106,22 @@ void VEXOEdytorView::EndMove(const PointerEvent& event) {
     HandlerLevelModified();
 }
 
-/// A conveyor keeps to the row or the column along which the pointer has gone further.
+/// The pointer has gone further up or down than to the side.
+bool VEXOEdytorView::IsDrawnUpright(const PointerEvent& event) const {
+    const Vector2 way = GetGridPositionFloat(event.position) - Vector2(BigObjectPlacementPosition);
+    return std::abs(way.y) > std::abs(way.x);
+}
+
+/// A conveyor keeps to the row or the column of its start.
 Vector2Int VEXOEdytorView::DrawnEnd(const PointerEvent& event) const {
+    const Vector2Int start = BigObjectPlacementPosition;
     const Vector2Int end = GetClampGridPosition(event.position);
     if (CurrentEntry->Type != ElementClass::Conveyor) return end;
-    const Vector2Int start = BigObjectPlacementPosition;
-    const Vector2 way = GetGridPositionFloat(event.position) - Vector2(start);
-    return std::abs(way.x) >= std::abs(way.y) ? Vector2Int(end.x, start.y) : Vector2Int(start.x, end.y);
+    return IsDrawnUpright(event) ? Vector2Int(start.x, end.y) : Vector2Int(end.x, start.y);
 }
 
 void VEXOEdytorView::EndDrawing(const PointerEvent& event) {
-    const Vector2Int end = DrawnEnd(event);
-    const auto drawn = CheckPlacement(end);
+    const auto drawn = CheckPlacement(DrawnEnd(event), IsDrawnUpright(event));
     ResumeTool();
     if (IsAbandoned(event)) return;
     if (drawn) return Add(*drawn);

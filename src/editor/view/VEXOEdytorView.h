@@ -189,7 +189,7 @@ private:
     /// A fresh object of the entry, turned so that it fits on that cell.
     std::optional<Placement> CanPlaceItemAt(const UIQuestMapItem& entry, Vector2Int cell) const;
     /// The current entry, a conveyor or a track, from its start to that cell; if it fits.
-    std::optional<Placement> CheckPlacement(Vector2Int end) const;
+    std::optional<Placement> CheckPlacement(Vector2Int end, bool standsUpright = false) const;
     /// Whether an object of the entry fits on that cell, or its terrain can be painted there.
     bool CanDropItemAt(Vector2Int cell) const;
     /// Whether the entry fits on any of those cells.
@@ -221,6 +221,7 @@ private:
     void ShowCarried(Vector2 pointer);
     Vector2Int MoveTarget(const PointerEvent& event) const;
     void EndMove(const PointerEvent& event);
+    bool IsDrawnUpright(const PointerEvent& event) const;
     Vector2Int DrawnEnd(const PointerEvent& event) const;
     void EndDrawing(const PointerEvent& event);
     void PaintAlong(Vector2 from, Vector2 to);

@@ -27,7 +27,8 @@ TEST_F(EditorGestures, DrawsConveyorsAndTracksByADragOrByTwoTaps) {
         {"ConveyorA", {2, 2}, {5, 3}, "Conveyor 2,2 4x1 East", ""},
         {"ConveyorA", {3, 0}, {0, 0}, "", ""},
         {"TrackA", {3, 3}, {1, 7}, "Track 1,3 3x5 North", "Track 1,3 3x5 North"},
-        {"TrackA", {3, 3}, {5, 5}, "Track 3,5 3x3 East", "Track 3,5 3x3 East"},
+        {"TrackA", {3, 3}, {5.2f, 5}, "Track 3,5 3x3 East", "Track 3,5 3x3 East"},
+        {"TrackA", {3, 3}, {5, 5.2f}, "Track 3,3 3x3 North", "Track 3,5 3x3 East"},
         {"TrackA", {6, 3}, {2, 2}, "Track 6,2 5x2 West", "Track 6,2 5x2 West"},
         {"TrackA", {3, 3}, {8, 6}, "", ""},
     };
