@@ -159,7 +159,7 @@ ui::Builder AddBoardScanScreen(ui::Builder canvas) {
     return canvas.Popup("BoardScanScreen", [](ui::Builder& popup) {
         auto& screen = popup.MaxWidth(1536).Padding({28, 36}).Add<MarkersTest>();
         popup.Row("Header", [&](ui::Builder& header) {
-            header.FillWidth().Spacing(28).Align(ui::Align::Start).FollowsText();
+            header.FillWidth().Spacing(28).Align(ui::Align::Start);
             header.RoundButton("BackButton", "icons/back").Closes(popup);
             header.Title(ScriptTerms::Vexo_MainMenuScene_MainMenuScreen::ScanBasic);
         });

@@ -169,7 +169,7 @@ void FurnishLoadScreen(ui::Builder& panel) {
     panel.Hidden().Fill(kMargin).Padding(28).Align(ui::Align::Stretch);
     auto& screen = panel.Add<QuestLoadScreen>();
     panel.Row("Header", [&](ui::Builder& header) {
-        header.Spacing(28).FollowsText();
+        header.Spacing(28);
         header.RoundButton("BackButton", "icons/back").OnClick(screen, &QuestLoadScreen::Hide);
         header.Title(Library::Title);
         header.Spacer();
