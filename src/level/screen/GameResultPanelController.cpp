@@ -1,5 +1,8 @@
 #include "level/screen/GameResultPanelController.h"
 
+#include "engine/draw/Camera.h"
+#include "engine/ui/Builder.h"
+#include "level/board/Characters.h"
 #include "level/program/Translator.h"
 #include "level/screen/OpenLevel.h"
 #include "level/screen/StarsAnimation.h"
@@ -7,6 +10,19 @@
 #include "shell/accounts/ResultsManager.h"
 #include "shell/audio/Audio.h"
 #include "shell/config/GameConfig.h"
+
+namespace {
+
+constexpr float kClearOfTheProgram = 120;
+
+/// The child should still see where the program led.
+void KeepOffTheHero(ui::Builder window) {
+    const Ref<Vorrin> hero = Vorrin::Find();
+    const bool isHeroLow = hero && Camera::Main()->WorldToViewport(hero->Position()).y < 0.5f;
+    window.Anchor(isHeroLow ? ui::kTop : ui::kBottom, {kClearOfTheProgram, isHeroLow ? 110 : 44});
+}
+
+}  // namespace
 
 void GameResultPanelController::ShowWinWindow(const std::string& message, int numberOfStars) {
     winMessage->SetText(message);
@@ -19,6 +35,7 @@ void GameResultPanelController::ShowWinWindow(const std::string& message, int nu
 void GameResultPanelController::ShowLoseWindow(const std::string& message, bool playResultLoseSound,
                                                bool showRunGameAgainButton) {
     loseMessage->SetText(message.substr(0, message.find('\n')));
+    KeepOffTheHero(*losePanel);
     losePanel->SetActive(true);
     if (playResultLoseSound) AudioManager::PlayResultLose();
     loseRunAgainButton->SetActive(showRunGameAgainButton);

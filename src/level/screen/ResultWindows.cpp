@@ -42,8 +42,8 @@ ui::Builder BuildRunAgainButtons(ui::Builder window, const RunActions& actions) 
 void BuildLoseWindow(ui::Builder resultPanel, const RunActions& actions) {
     auto& results = resultPanel.Get<GameResultPanelController>();
     results.losePanel = resultPanel.Popup("LoseWindow", [&](ui::Builder& window) {
-        // Low and on a thin veil, so that the child still sees the program and where it led.
-        window.Anchor(ui::kBottom, {0, 44}).MinWidth(760).Padding({56, 32, 56, 40}).Spacing(18);
+        // On a thin veil, so that the program can still be read.
+        window.MinWidth(760).Padding({56, 32, 56, 40}).Spacing(18);
         window.Get<ui::Scrim>().color = kInk.WithAlpha(0.25f);
 
         auto& shiver = window.Image("Hero", "characters/vorrin-sad")
