@@ -87,7 +87,10 @@ bool Translator::Calls(const std::string& caller, const std::string& callee) con
 
 std::string Translator::getMessageError() const {
     std::string text;
-    for (const auto& error : getMessageErrors()) text += error.text;
+    for (const auto& error : getMessageErrors()) {
+        if (text.ends_with('.')) text += ' ';
+        text += error.text;
+    }
     return text;
 }
 
