@@ -65,6 +65,6 @@ void ProcessEvents() {
 /// Fontconfig keeps its patterns by offsets, which the leak checker does not take for pointers, and GStreamer never
 /// frees its registry.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig\nleak:libglib-2.0\nleak:libgobject\nleak:libgst\n";
+    return "leak:libfontconfig\nleak:libglib-2.0\nleak:libgobject\nleak:libgst\nleak:libpulse\n";
 }
 #endif
