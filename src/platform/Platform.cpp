@@ -62,8 +62,8 @@ void ProcessEvents() {
 }  // namespace Platform
 
 #ifdef __SANITIZE_ADDRESS__
-/// Fontconfig keeps its patterns by offsets, which the leak checker does not take for pointers, and GStreamer never
-/// frees its registry.
+/// Fontconfig keeps its patterns by offsets, which the leak checker does not take for pointers. GStreamer never
+/// frees its registry, nor Qt its attempt to reach a sound server that is not there.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig\nleak:libglib-2.0\nleak:libgobject\nleak:libgst\nleak:libpulse\n";
 }
