@@ -11,6 +11,7 @@
 #include "playing/LevelRun.h"
 #include "playing/VexoGame.h"
 #include "quest/model/QuestMapObjects.h"
+#include "quest/play/scene/QuestEnvironmentRepository.h"
 #include "shell/LoadingSceneManager.h"
 #include "support/LogWatch.h"
 #include "terms/Camera.h"
@@ -24,7 +25,9 @@ namespace {
 char SignOf(const QuestMapObject& object) {
     if (const auto* hero = object.As<QuestMapCharacter>()) return "^>v<"[int(hero->GetDirection())];
     if (const auto* track = object.As<QuestMapTrack>()) return "NESW"[int(track->GetDirection())];
-    if (object.As<QuestMapCollectible>()) return object.GetSlot() == CollectibleSlot::B ? 's' : 'f';
+    const QuestEnvironment& environment = QuestEnvironmentRepository::GetInstance()->GetAll().front();
+    if (environment.GetSpriteForQuestMapElement(object) == Sprite("objects/snail")) return 's';
+    if (environment.GetSpriteForQuestMapElement(object) == Sprite("objects/feather")) return 'f';
     return object.As<QuestMapObstacle>() ? 'O' : object.As<QuestMapIsland>() ? 'I' : 'x';
 }
 
