@@ -1,12 +1,17 @@
 #include "selftest/screenshots/Tour.h"
 
 #include "base/Text.h"
+#include "capture/camera/scan/FunctionController.h"
 #include "engine/Engine.h"
 #include "engine/ui/Controls.h"
+#include "language/catalogue/ProgramFromNames.h"
 #include "level/file/Level.h"
+#include "level/program/Translator.h"
 #include "platform/QtMedia.h"
+#include "quest/model/storage/QuestByteSerializer.h"
 #include "selftest/screenshots/ScreenshotSteps.h"
 #include "selftest/shortcuts/Shortcuts.h"
+#include "sharing/library/QuestQRCode.h"
 #include "sharing/portal/cloud/VexoCloudService.h"
 #include "shell/LoadingSceneManager.h"
 #include "shell/ServiceContainer.h"
@@ -82,6 +87,14 @@ void VisitMainMenu(Tour tour) {
 
     tour.Press("ChoosePlayerButton");
     tour.Shoot("NoPlayers", "ChoosePlayerPanel");
+    tour.Shoot("DebugPopup", [](Tour each) {
+        each.PressIfShown("DebugPopup/CloseButton");
+        each.PressIfShown("NewPlayerButton");
+        each.Type("NameInput", "/debug");
+        each.Press("ButtonPanel/YesButton");
+        each.Wait("DebugPopup");
+    });
+    tour.Press("DebugPopup/CloseButton");
     tour.Press("NewPlayerButton");
     tour.Type("NameInput", "Ola");
     tour.Shoot("NewPlayer", "NewAccountPopUp");
@@ -155,7 +168,22 @@ void VisitPhotoTutorial(Tour tour) {
     tour.Press("CameraPreview/MiddlePanel/CancelButton");
 }
 
+void VisitFunction(Tour tour) {
+    tour.Call([] {
+        Translator& translator = *Translator::instance();
+        translator.Program = ProgramFromNames(*translator.blocksManager,
+                                              {"DEFINE_FUNCTION FUNCTION_A", "STEP 2", "TURN_LEFT", "END_FUNCTION"});
+        Scenes::Find<FunctionController>(Search::All)->AddFunction("A");
+    });
+    tour.Press("ButtonPhoto");
+    tour.Press("FunctionButtons/FunctionA");
+    tour.Shoot("FunctionPreview", "FunctionPreview");
+    tour.Press("FunctionPreview/RemoveButton");
+    tour.Press("RemoveFunctionPopup/MiddlePanel/YesButton");
+}
+
 void VisitProgramTools(Tour tour) {
+    if (IsEdition(Edition::PENTO) || IsEdition(Edition::VEXO)) VisitFunction(tour);
     tour.Press("ButtonPhoto");
     tour.Shoot("Camera", "CameraPreview", 2);
     tour.Press("CameraPreview/MiddlePanel/CancelButton");
@@ -272,6 +300,16 @@ void VisitVexo(Tour tour) {
     tour.Visit("Actions/RemoveButton", "DeleteConfirmation", "MiddlePanel/NoButton");
     tour.Press("Actions/PlayButton");
     VisitQuest(tour);
+
+    tour.Press("QuestButtons/ScanQRButton");
+    tour.Wait("ScanQRScreen");
+    tour.Call([] {
+        const QuestModel::Quest& played = *LoadingSceneManager::currentQuest;
+        Scenes::Find<QuestQRCodeScanner>()->OnQRCodeDecoded(
+            QuestModel::QuestByteSerializer().SerializeToBase64(played));
+    });
+    tour.Shoot("ScannedQuest", "QuestPreviewLayer");
+    tour.Press("ScanQRScreen/CloseButton");
 
     tour.Visit("Middle/Buttons/ExitButton", "MessageBox", "Buttons/NoButton");
     tour.Call([] {
