@@ -1,0 +1,78 @@
+#include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <QPainter>
+#include <filesystem>
+
+#include "Targets.h"
+#include "base/TempFolder.h"
+#include "platform/QtGraphics.h"
+#include "platform/QtTypes.h"
+#include "playing/RunningGame.h"
+
+extern char** environ;
+
+namespace {
+
+/// A second of the main menu at 1920x1080, as a window shows it: the game's frames, and the copy of what they
+/// painted onto the screen. The characters of the menu bob, so a still menu is not free.
+void StillMenuSecond(benchmark::State& state) {
+    RunningGame game{RunningGame::Options{.screenSize = {1920, 1080}}};
+    game->frameSeconds = 1.0f / 60;
+    QImage screen(1920, 1080, QImage::Format_RGB32);
+    const auto frame = [&] {
+        game->Step();
+        const std::vector<Rect> areas = game->Window().Update();
+        QPainter painter(&screen);
+        for (const Rect& area : areas) {
+            const QRect pixels = ToQt(area).toAlignedRect();
+            painter.drawImage(pixels.topLeft(), game->Window().Picture(), pixels);
+        }
+    };
+    for (int warmUp = 0; warmUp < 120; ++warmUp) frame();
+    for (auto _ : state) {
+        for (int second = 0; second < 60; ++second) frame();
+    }
+}
+
+/// The largest that the game grows while the self-test walks it through every screen of Pento in every language at
+/// 1920x1080. It runs as a program of its own, so that nothing else of this run counts.
+void TourPeakMemory(benchmark::State& state) {
+    const std::filesystem::path selftest =
+        std::filesystem::read_symlink("/proc/self/exe").parent_path() / "lumaro-selftest";
+    TempFolder data;
+    std::string dataFolder = data.Path();
+    std::vector<std::string> words = {selftest.string(), "screenshots", "--offscreen", "--size",
+                                      "1920x1080",       "--data-dir",  dataFolder};
+    std::vector<char*> arguments;
+    for (std::string& word : words) arguments.push_back(word.data());
+    arguments.push_back(nullptr);
+
+    for (auto _ : state) {
+        pid_t child = 0;
+        if (posix_spawn(&child, arguments[0], nullptr, nullptr, arguments.data(), environ) != 0) {
+            state.SkipWithError("lumaro-selftest does not start");
+            return;
+        }
+        int status = 0;
+        rusage usage{};
+        wait4(child, &status, 0, &usage);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("the tour of the screens failed");
+            return;
+        }
+        state.counters["peakMb"] = double(usage.ru_maxrss) / 1024;
+    }
+}
+
+BENCHMARK(StillMenuSecond)->Iterations(5)->Repetitions(3);
+BENCHMARK(TourPeakMemory)->Iterations(1)->Unit(benchmark::kSecond);
+
+const Target kStillMenu("The share of a core that a still main menu takes at 1920x1080", Target::AtMost, 5, "%",
+                        [](const Figures& figures) { return figures.Milliseconds("StillMenuSecond") / 10; });
+const Target kSmall("The memory that the game takes at 1920x1080, through every screen", Target::AtMost, 300, "MB",
+                    [](const Figures& figures) { return figures.Counter("TourPeakMemory", "peakMb"); });
+
+}  // namespace
