@@ -104,6 +104,13 @@ TEST_F(Sync, AnAbortedOrFailedRunIsCompletedByTheNext) {
     RunToItsEnd();
     EXPECT_EQ(Changes(), (Names{"list", "create", "create"}));
     EXPECT_EQ(game.portal.Quests().size(), 8u);
+
+    // Pressed during the last upload, abort still means that the run was not finished.
+    SaveQuests(game, {"Last"});
+    Start();
+    AbortAt(9);
+    EXPECT_EQ(Changes(), (Names{"list", "create"}));
+    EXPECT_TRUE(Service().IsRepositorySyncRequired());
 }
 
 TEST_F(Sync, ADamagedRecordKeepsItsCopyAndStopsNothing) {

@@ -59,6 +59,11 @@ Routine VexoCloudQuestSyncScreen::SyncCoroutine() {
         ++progressBar->value;
         co_yield RealSeconds(kBreather);
     }
+    // A press during the last request counts too: whoever was logging out stays logged in.
+    if (syncMessageBox->GetResult()) {
+        co_yield Abort();
+        co_return;
+    }
     co_yield RealSeconds(0.5f);
     GetVexoCloudService().MarkAsSynced();
     syncMessageBox->Hide();
