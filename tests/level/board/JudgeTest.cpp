@@ -7,7 +7,6 @@
 #include "level/program/CommandList.h"
 #include "level/program/Translator.h"
 #include "level/rules/WinConditions.h"
-#include "level/screen/GameResultPanelController.h"
 #include "shell/accounts/ResultsManager.h"
 #include "support/LogWatch.h"
 
@@ -98,7 +97,7 @@ TEST(Translator, ReplaysAProgramWithItsLineCount) {
     game.Open(">.x", "stars: 3 4");
     const Outcome first = game.Play("STEP 1; STEP 1");
     ASSERT_EQ(first.stars, 2);
-    GameResultPanelController::Find()->ReplayProgram();
+    game->Tap("WinWindow/Buttons/ReplayProgram");
     game.FinishLoading();
     EXPECT_EQ(LevelRun::Await(game), first);
 }

@@ -181,6 +181,7 @@ TEST(Runs, APauseLetsTheOrderEndAndHoldsWhatFollows) {
         {">.x", "STEP 2", 0.5f, 1, false},
         {">ccx", "STEP 1", 2, 2, true},
         {">Tcx", "JUMP", 1.5f, 2, true},
+        {">R~~x", "STEP 1; SWITCH_TO_RED_BEAVER; STEP 2; SWITCH_TO_VORRIN; STEP 1", 2.5f, 3, false},
     };
     BoardGame game;
     for (const Moment& moment : moments) {
