@@ -200,7 +200,8 @@ TEST(WorldMap, TheBackKeyClosesWhatIsOpen) {
 }
 
 TEST(WorldMap, TheTeacherSeesEachPupilsProgress) {
-    for (const auto& [edition, locked] : {std::pair{"pento", "7KoalaWorld"}, {"twistel", "Platform m01level03"}}) {
+    for (const auto& [edition, locked] :
+         {std::pair{"pento", "7KoalaWorld"}, {"casko", "7KoalaWorld"}, {"twistel", "Platform m01level03"}}) {
         SCOPED_TRACE(edition);
         MapPlayer game({.edition = edition});
         game.AddPlayer("Ada");
