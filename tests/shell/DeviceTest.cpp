@@ -8,6 +8,7 @@
 #include "base/Settings.h"
 #include "base/Text.h"
 #include "engine/Network.h"
+#include "engine/text/Localization.h"
 #include "playing/RunningGame.h"
 #include "shell/config/GameVersion.h"
 #include "shell/system/DeviceGlue.h"
@@ -138,6 +139,17 @@ struct Update : Devices {
                             ToHex(Sha256(AsBytes("installer"))));
     }
 
+    /// Each language's texts fit the window that is open.
+    static void LookInEachLanguage(RunningGame& game, const std::string& window) {
+        for (const std::string& language : Localization::Languages()) {
+            Localization::SetLanguage(language);
+            game->Step();
+            game->Screenshot(Text::Format("update-{0}-{1}", window, Localization::CodeOf()));
+            EXPECT_EQ(game->LayoutFaults(), std::vector<std::string>{}) << window << " " << language;
+        }
+        Localization::SetLanguage(Localization::kFallbackLanguage);
+    }
+
     static void Download(RunningGame& game) {
         game->Tap("DownloadNowButton");
         game->PressKey(Key::Escape);
@@ -147,11 +159,12 @@ struct Update : Devices {
 
 TEST_F(Update, AnInstallerIsDownloadedOnceOfferedAtEachStartAndCheckedBeforeItRuns) {
     RunningGame game(On());
-    game->Screenshot("update");
+    LookInEachLanguage(game, "download");
     Download(game);
     game->Tap("NewVersionWindow/Buttons/LaterButton");
 
     game.Restart();
+    LookInEachLanguage(game, "install");
     game->Tap("InstallNowButton");
     EXPECT_EQ(system->requests, (Calls{kRecordUrl, kInstallerUrl}));
     EXPECT_EQ(system->Take().back(), game.PathOf("updates/setup.exe"));

@@ -6,6 +6,7 @@
 #include "engine/ui/InputField.h"
 #include "playing/RunningGame.h"
 #include "shell/LoadingSceneManager.h"
+#include "shell/accounts/AccountsManager.h"
 #include "shell/accounts/ResultsManager.h"
 #include "shell/audio/Audio.h"
 #include "shell/config/GameConfig.h"
@@ -150,6 +151,15 @@ TEST(MainMenu, ANameIsRefusedForTheFirstRuleThatItBreaks) {
     game->Tap("ButtonPanel/YesButton");
     EXPECT_TRUE(game->TextOf("DebugPopup").ends_with("\nLanguage: English\nAccounts: 1"));
     game->Screenshot("menu-debug");
+
+    // With no online source, the other command reads the texts again.
+    game->Tap("DebugPopup/CloseButton");
+    Localization::SetLanguage("Polish");
+    BeginNewPlayer(game, "/Sync");
+    game->Tap("ButtonPanel/YesButton");
+    EXPECT_TRUE(WasLogged("Syncing"));
+    EXPECT_EQ(game->TextOf("ChoosePlayerPanel/Title"), "Kto gra?");
+    EXPECT_EQ(AccountsManager::instance()->GetAccounts().accounts.size(), 1u);
 }
 
 TEST(MainMenu, NamesInAnyScriptLastInAFolderOfSuchAName) {

@@ -25,33 +25,36 @@ constexpr const char* kDatePattern = "yyyy-MM-dd";
 constexpr const char* kWindowName = "NewVersionWindow";
 constexpr int kSortingOrder = 1000;
 
+template <class Behaviour>
 struct Choice {
     const char* name;
     Term caption;
     Color color;
-    std::function<void()> action;
+    void (Behaviour::*answer)();
 };
 
-/// Every choice removes the window. The back key presses the one named "LaterButton".
-void ShowWindow(const Caption& message, const std::vector<Choice>& choices) {
+/// The back key presses the choice named "LaterButton".
+template <class Behaviour>
+Behaviour& ShowWindow(const Caption& message, const std::vector<Choice<Behaviour>>& choices) {
+    Behaviour* behaviour = nullptr;
     Instantiate(nullptr, "UpdateCanvas", [&](SceneObject& canvas) {
         canvas.Add<ui::Canvas>(kSortingOrder);
+        behaviour = &canvas.Add<Behaviour>();
         ui::Builder window = ui::Builder(canvas).Popup(kWindowName).MinWidth(760);
         window.Icon("Picture", "icons/cloud-download", 110).Tint(kBlue);
         window.Label("Message", message).FontSize(kButtonText).Get<ui::Label>().isRichText = false;
         ui::Builder buttons = window.Column("Buttons").Align(ui::Align::Stretch).MinWidth(420);
-        for (const Choice& choice : choices) {
-            buttons.Button(choice.name, choice.caption).Tint(choice.color).OnClick([&canvas, action = choice.action] {
-                canvas.Destroy();
-                if (action) action();
-            });
+        for (const Choice<Behaviour>& choice : choices) {
+            buttons.Button(choice.name, choice.caption).Tint(choice.color).OnClick(*behaviour, choice.answer);
         }
         window.Object().SetActive(true);
     });
+    return *behaviour;
 }
 
 void ShowNotice(const Caption& message) {
-    ShowWindow(message, {{"LaterButton", Terms::Ok, kGreen}});
+    using Window = NewVersionBackgroundDownloadWindowBehaviour;
+    ShowWindow<Window>(message, {{"LaterButton", Terms::Ok, kGreen, &Window::Ok}});
 }
 
 bool MayAsk() {
@@ -76,14 +79,6 @@ void PutOffUntil(DateTime day) {
     Preferences::Save();
 }
 
-void RemindInWeek() {
-    PutOffUntil(DateTime::Now().AddDays(7));
-}
-
-void DoItMyself() {
-    PutOffUntil(DateTime::Now().AddMonths(1));
-}
-
 std::string InstallerPath(const std::string& name) {
     return Files::Join(Files::Join(Engine::Current().dataFolder, "updates"), name);
 }
@@ -99,20 +94,11 @@ std::optional<std::string> ReadyInstaller() {
     return isReady ? std::optional(path) : std::nullopt;
 }
 
-void InstallNow() {
-    const std::optional<std::string> installer = ReadyInstaller();
-    if (!installer) {
-        ShowErrorBox(Terms::DownloadFailed);
-    } else if (Device<WindowsSystem>().Start(*installer, "", false)) {
-        ApplicationUtils::Quit();
-    } else {
-        ShowNotice(Localization::Translate(Terms::InstallByHand) + "\n" + *installer);
-    }
-}
-
 void OfferInstallation() {
-    ShowWindow(Terms::InstallMessage, {{"InstallNowButton", Terms::InstallNowButton, kGreen, InstallNow},
-                                       {"LaterButton", Terms::InstallLater, kSlate}});
+    using Window = NewVersionInstallWindowBehaviour;
+    ShowWindow<Window>(Terms::InstallMessage,
+                       {{"InstallNowButton", Terms::InstallNowButton, kGreen, &Window::InstallNow},
+                        {"LaterButton", Terms::InstallLater, kSlate, &Window::InstallLater}});
 }
 
 }  // namespace
@@ -131,7 +117,9 @@ Routine WindowsUpdateManager::Check() {
     } else if (IsCheckDue() && Device<Network>().IsReachable()) {
         const HttpRequest request{.url = Settings::Get("gameVersionUrl"), .maxReplyBytes = 64 << 10};
         co_yield Fetch(request);
-        if (!ReadVersionRecord(exchange->Await()) || !newestVersion.IsNewerThan(GameVersion::Installed())) co_return;
+        installedVersion = GameVersion::Installed();
+        isNewerVersionAvailable = ReadVersionRecord(exchange->Await()) && newestVersion.IsNewerThan(installedVersion);
+        if (!isNewerVersionAvailable) co_return;
         co_yield Until(MayAsk);
         OfferDownload();
     }
@@ -187,13 +175,50 @@ void WindowsUpdateManager::KeepInstaller(const HttpResponse& response) const {
 }
 
 void WindowsUpdateManager::OfferDownload() {
-    ShowWindow(Terms::NewVersionGameWindow,
-               {{"DownloadNowButton", Terms::DownloadNow, kGreen, [this] { DownloadNow(); }},
-                {"LaterButton", Terms::RemindMeInWeek, kBlue, RemindInWeek},
-                {"DoItMyselfButton", Terms::DoItMyself, kSlate, DoItMyself}});
+    using Window = NewVersionInfoWindowBehaviour;
+    ShowWindow<Window>(Terms::NewVersionGameWindow,
+                       {{"DownloadNowButton", Terms::DownloadNow, kGreen, &Window::DownloadNow},
+                        {"LaterButton", Terms::RemindMeInWeek, kBlue, &Window::RemindInWeek},
+                        {"DoItMyselfButton", Terms::DoItMyself, kSlate, &Window::DoItMyself}})
+        .DownloadNowCallback = [this] { DownloadNow(); };
 }
 
 void WindowsUpdateManager::DownloadNow() {
     ShowNotice(Terms::BackgroundDownloadMessage);
     StartRoutine(Download());
+}
+
+void NewVersionInfoWindowBehaviour::DownloadNow() {
+    if (DownloadNowCallback) DownloadNowCallback();
+    object.Destroy();
+}
+
+void NewVersionInfoWindowBehaviour::RemindInWeek() {
+    PutOffUntil(DateTime::Now().AddDays(7));
+    object.Destroy();
+}
+
+void NewVersionInfoWindowBehaviour::DoItMyself() {
+    PutOffUntil(DateTime::Now().AddMonths(1));
+    object.Destroy();
+}
+
+void NewVersionInstallWindowBehaviour::InstallNow() {
+    object.Destroy();
+    const std::optional<std::string> installer = ReadyInstaller();
+    if (!installer) {
+        ShowErrorBox(Terms::DownloadFailed);
+    } else if (Device<WindowsSystem>().Start(*installer, "", false)) {
+        ApplicationUtils::Quit();
+    } else {
+        ShowNotice(Localization::Translate(Terms::InstallByHand) + "\n" + *installer);
+    }
+}
+
+void NewVersionInstallWindowBehaviour::InstallLater() {
+    object.Destroy();
+}
+
+void NewVersionBackgroundDownloadWindowBehaviour::Ok() {
+    object.Destroy();
 }

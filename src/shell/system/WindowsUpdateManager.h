@@ -29,7 +29,37 @@ private:
     void OfferDownload();
     void DownloadNow();
 
+    bool isNewerVersionAvailable = false;
+    GameVersion installedVersion;
     GameVersion newestVersion;
     std::string newestDigest;
     std::unique_ptr<HttpExchange> exchange;
+};
+
+// The windows of the update check. Each lies on the canvas that it shows, and every answer removes it.
+
+/// Asks whether to download the newer version.
+class NewVersionInfoWindowBehaviour : public Component {
+public:
+    /// Set by whoever opens the window.
+    std::function<void()> DownloadNowCallback;
+
+    void DownloadNow();
+    /// The question comes again in a week.
+    void RemindInWeek();
+    /// It comes again in a month.
+    void DoItMyself();
+};
+
+/// Offers to start the downloaded installer.
+class NewVersionInstallWindowBehaviour : public Component {
+public:
+    void InstallNow();
+    void InstallLater();
+};
+
+/// Says that the download goes on behind the game, or how to install by hand.
+class NewVersionBackgroundDownloadWindowBehaviour : public Component {
+public:
+    void Ok();
 };

@@ -180,27 +180,38 @@ TEST(WorldMap, ANewPlayerComesFromTheMenuThroughTheIntroAndLeavesAgain) {
 }
 
 TEST(WorldMap, TheBackKeyClosesWhatIsOpen) {
-    MapPlayer game;
-    game.AddPlayer();
-    game.OpenMap();
-    const std::vector<std::pair<const char*, const char*>> ways[] = {
-        {{"SpaceshipButton", "SpaceshipPanel"}},
-        {{"MainMenuButton", "LogOutConfirmPopup"}},
-        {{"SettingsButton", "SettingsPanel"}, {"LanguageButton", "LanguagePanel"}},
-        {{"SettingsButton", "SettingsPanel"}, {"ExitGameButton", "ExitGameConfirmPopup"}},
-    };
-    for (auto way : ways) {
-        for (const auto& [button, panel] : way) game->Tap(button);
-        for (; !way.empty(); way.pop_back()) {
-            EXPECT_TRUE(game->IsShown(way.back().second)) << way.back().second;
-            game->PressKey(Key::Escape);
-            EXPECT_FALSE(game->IsShown(way.back().second)) << way.back().second;
+    for (const char* edition : {"pento", "casko", "twistel"}) {
+        SCOPED_TRACE(edition);
+        MapPlayer game({.edition = edition});
+        game.AddPlayer();
+        game.OpenMap();
+        const std::vector<std::pair<const char*, const char*>> ways[] = {
+            {{"SpaceshipButton", "SpaceshipPanel"}},
+            {{"CompendiumButton", "Compendium"}},
+            {{"MainMenuButton", "LogOutConfirmPopup"}},
+            {{"SettingsButton", "SettingsPanel"}, {"LanguageButton", "LanguagePanel"}},
+            {{"SettingsButton", "SettingsPanel"}, {"ButtonsPositionButton", "ButtonsPositionChoosePanel"}},
+            {{"SettingsButton", "SettingsPanel"}, {"ExitGameButton", "ExitGameConfirmPopup"}},
+        };
+        int tried = 0;
+        for (auto way : ways) {
+            // Twistel has no ship to mend.
+            if (!game->IsShown(way.front().first)) continue;
+            ++tried;
+            for (const auto& [button, panel] : way) game->Tap(button);
+            for (; !way.empty(); way.pop_back()) {
+                EXPECT_TRUE(game->IsShown(way.back().second)) << way.back().second;
+                game->PressKey(Key::Escape);
+                EXPECT_FALSE(game->IsShown(way.back().second)) << way.back().second;
+            }
         }
+        EXPECT_GE(tried, std::ssize(ways) - 1);
     }
 }
 
 TEST(WorldMap, TheTeacherSeesEachPupilsProgress) {
-    for (const auto& [edition, locked] : {std::pair{"pento", "7KoalaWorld"}, {"twistel", "Platform m01level03"}}) {
+    for (const auto& [edition, locked] :
+         {std::pair{"pento", "7KoalaWorld"}, {"casko", "7KoalaWorld"}, {"twistel", "Platform m01level03"}}) {
         SCOPED_TRACE(edition);
         MapPlayer game({.edition = edition});
         game.AddPlayer("Ada");
