@@ -1,4 +1,4 @@
-#include <set>
+#include <map>
 
 #include "QuestPlaying.h"
 #include "base/Assets.h"
@@ -48,13 +48,17 @@ TEST(QuestEnvironments, GiveEveryElementATemplateAndAnIconOfItsOwn) {
     for (const QuestEnvironment& environment : repository.GetAll()) {
         EXPECT_EQ(repository.GetById(environment.id, false), &environment);
         EXPECT_NE(environment.GetName(), "");
-        std::set<std::string> icons;
+        // Two names may hold one drawing, as where a world borrows another's.
+        std::map<std::string, std::string> icons;
         for (ElementClass elementClass : GetElementClasses()) {
             for (const std::string& slot : environment.GetQuestMapElementSlotNames(elementClass, false)) {
-                SCOPED_TRACE(environment.name + ' ' + QuestEnvironment::GetFieldName(elementClass, slot));
+                const std::string field = QuestEnvironment::GetFieldName(elementClass, slot);
+                SCOPED_TRACE(environment.name + ' ' + field);
                 environment.GetPrefabForQuestMapElement(elementClass, slot).Instantiate().DestroyNow();
-                const std::string icon = environment.GetSpriteForQuestMapElement(elementClass, slot).Name();
-                EXPECT_TRUE(Sprite::Exists(icon) && icons.insert(icon).second);
+                const Sprite icon = environment.GetSpriteForQuestMapElement(elementClass, slot);
+                ASSERT_TRUE(Sprite::Exists(icon.Name()));
+                const auto [same, isNew] = icons.emplace(icon.ReadSvg(), field);
+                EXPECT_TRUE(isNew) << "looks like " << same->second;
             }
         }
     }
