@@ -9,6 +9,7 @@
 #include "language/catalogue/BlocksManager.h"
 #include "language/catalogue/ProgramFromNames.h"
 #include "level/blocks/BlockLocalize.h"
+#include "level/file/LevelDefinition.h"
 #include "level/orders/Commander.h"
 #include "level/program/Translator.h"
 #include "playing/BlockTable.h"
@@ -265,5 +266,48 @@ TEST(BlockEditorLook, ThePaletteHoldsTheEditionsBlocksAndFitsInEveryLanguage) {
         }
         printed.erase(BlockKind::NONE);
         EXPECT_EQ(offered, printed) << picture;
+    }
+}
+
+/// Lays every level's reference solution as a stored program is laid, which joins each block only where it fits.
+TEST(BlockEditorLook, EverySolutionSnapsTogetherAsItsRowsAndCompiles) {
+    const auto isStackHead = [](const std::vector<BlockKind>& row) {
+        return row.front() == BlockKind::BEGIN || row.front() == BlockKind::DEFINE_FUNCTION;
+    };
+    for (const char* edition : {"pento", "casko", "twistel"}) {
+        RunningGame game(RunningGame::Options{.edition = edition});
+        const BlockTable editor(*InFirstLevel(game));
+        const BlocksManager& catalogue = *Translator::instance()->blocksManager;
+        BlockEditorController& controller = *BlockEditorController::instance();
+        auto& roots = DragController::instance()->Roots;
+        for (const std::string& level : LevelDefinition::List(edition)) {
+            for (const Ref<Block3D>& root : roots) {
+                if (root) root->object.DestroyNow();
+            }
+            roots.clear();
+            const MarkerProgram solution = Ids(LevelDefinition::Load(edition, level).solution);
+            controller.ReconstructCodeBlocks(solution);
+            game->Run(1);
+            controller.RefreshCode();
+
+            std::vector<std::vector<BlockKind>> wanted, laid;
+            for (const MarkerRow& row : solution) {
+                auto& kinds = wanted.emplace_back();
+                for (int id : row) kinds.push_back(*catalogue.KindOf(id));
+            }
+            // The stacks lie from left to right, in the order of the stored rows.
+            std::vector<Block3D*> stacks;
+            for (const Ref<Block3D>& root : roots) stacks.push_back(root.Get());
+            std::ranges::sort(stacks, {}, [](const Block3D* root) { return root->transform.Position().x; });
+            for (Block3D* root : stacks) {
+                for (const auto& row : BlockEditorController::ConstructCodeTree(*root)) {
+                    auto& kinds = laid.emplace_back();
+                    for (const Block3D* block : row) kinds.push_back(block->Kind());
+                }
+            }
+            EXPECT_EQ(laid, wanted) << edition << ' ' << level;
+            EXPECT_EQ(std::ssize(stacks), std::ranges::count_if(wanted, isStackHead)) << edition << ' ' << level;
+            EXPECT_TRUE(controller.CanExecute()) << edition << ' ' << level;
+        }
     }
 }
