@@ -136,12 +136,19 @@ TEST_P(BlockEditor, OnlyOneStartStackCanRun) {
     const auto rows = table.Build({"BEGIN", "STEP 1", "END"});
     table.Pull(BlockKind::JUMP, {3, -2});
     EXPECT_TRUE(table.CanRun());
+    // Without a single program nothing is compiled, so the bubbles of the last compilation stay.
+    const Tracked listener;
+    int compilations = 0;
+    BlockEditorController::instance()->CompilationSuccess.Add(listener, [&] { ++compilations; });
     const Block3D& second = table.Pull(BlockKind::BEGIN, {-3, -1});
     EXPECT_FALSE(table.CanRun());
+    EXPECT_EQ(compilations, 0);
     table.Delete(second);
     EXPECT_TRUE(table.CanRun());
+    EXPECT_EQ(compilations, 1);
     table.Delete(*rows[0]);
     EXPECT_FALSE(table.CanRun());
+    EXPECT_EQ(compilations, 1);
     EXPECT_EQ(Scenes::FindAll<Block3D>().size(), 1u);
 }
 
