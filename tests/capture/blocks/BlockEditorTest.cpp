@@ -5,6 +5,7 @@
 #include "capture/blocks/BlockEditorController.h"
 #include "capture/blocks/DragController.h"
 #include "capture/blocks/ErrorPopups.h"
+#include "capture/blocks/TransitionController.h"
 #include "engine/draw/Screen.h"
 #include "language/catalogue/BlocksManager.h"
 #include "language/catalogue/ProgramFromNames.h"
@@ -317,4 +318,53 @@ TEST(BlockEditorLook, EverySolutionSnapsTogetherAsItsRowsAndCompiles) {
             EXPECT_TRUE(controller.CanExecute()) << edition << ' ' << level;
         }
     }
+}
+
+TEST(BlockEditorLook, ThePictureOfTheBoardShrinksIntoTheCornerAndGrowsBack) {
+    RunningGame game;
+    InFirstLevel(game);
+    TransitionController& transition = *Scenes::FindAll<TransitionController>().front();
+    const auto frameLiesAt = [&](const Ref<SceneObject>& target) {
+        const Transform& frame = transition.Frame->transform;
+        return frame.anchorMin == target->transform.anchorMin && frame.anchorMax == target->transform.anchorMax &&
+               frame.Offsets() == target->transform.Offsets();
+    };
+    const float half = transition.animationTime / 2;
+    const Ref<Camera> boardCamera = Camera::Main();
+
+    game->Tap("ButtonBlueprint");
+    game->Run(half);
+    EXPECT_FALSE(frameLiesAt(transition.FrameTarget) || frameLiesAt(transition.FullscreenTarget));
+    EXPECT_GT(transition.Screenshot->color.a, 0);
+    game->Run(half + 0.1f);
+    EXPECT_TRUE(frameLiesAt(transition.FrameTarget));
+    EXPECT_EQ(transition.Screenshot->color.a, 0);
+    EXPECT_FALSE(game->IsShown("ButtonBlueprint"));
+    EXPECT_FALSE(boardCamera->IsEnabled());
+    // The miniature shows the board, not an empty picture.
+    const Bitmap& miniature = *transition.Miniature->sprite.GetBitmap();
+    std::set<std::uint32_t> colours;
+    for (int y = 0; y < miniature.height; y += 4) {
+        for (int x = 0; x < miniature.width; x += 4) {
+            const Color pixel = miniature.At(x, y);
+            colours.insert(std::uint32_t(pixel.r * 255) << 16 | std::uint32_t(pixel.g * 255) << 8 |
+                           std::uint32_t(pixel.b * 255));
+        }
+    }
+    EXPECT_GT(colours.size(), 50u);
+
+    // Leaving halfway through the way back, and entering again, ends in the editor all the same.
+    game->Tap("BlueprintWindow/Buttons/BackButton");
+    game->Run(half);
+    EXPECT_FALSE(game->IsShown("BlueprintWindow/Buttons/BackButton"));
+    transition.EnterBlueprintMode();
+    game->Run(transition.animationTime + 0.1f);
+    EXPECT_TRUE(frameLiesAt(transition.FrameTarget));
+    EXPECT_TRUE(game->IsShown("BlueprintWindow/Buttons/BackButton"));
+    game->Tap("BlueprintWindow/Buttons/BackButton");
+    game->Run(transition.animationTime + 0.1f);
+    EXPECT_TRUE(frameLiesAt(transition.FullscreenTarget));
+    EXPECT_TRUE(game->IsShown("ButtonBlueprint"));
+    EXPECT_FALSE(game->IsShown("BlueprintWindow"));
+    EXPECT_TRUE(boardCamera->IsEnabled());
 }
