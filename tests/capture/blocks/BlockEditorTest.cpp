@@ -5,10 +5,12 @@
 #include "capture/blocks/BlockEditorController.h"
 #include "capture/blocks/DragController.h"
 #include "capture/blocks/ErrorPopups.h"
+#include "capture/blocks/TransitionController.h"
 #include "engine/draw/Screen.h"
 #include "language/catalogue/BlocksManager.h"
 #include "language/catalogue/ProgramFromNames.h"
 #include "level/blocks/BlockLocalize.h"
+#include "level/file/LevelDefinition.h"
 #include "level/orders/Commander.h"
 #include "level/program/Translator.h"
 #include "playing/BlockTable.h"
@@ -135,12 +137,19 @@ TEST_P(BlockEditor, OnlyOneStartStackCanRun) {
     const auto rows = table.Build({"BEGIN", "STEP 1", "END"});
     table.Pull(BlockKind::JUMP, {3, -2});
     EXPECT_TRUE(table.CanRun());
+    // Without a single program nothing is compiled, so the bubbles of the last compilation stay.
+    const Tracked listener;
+    int compilations = 0;
+    BlockEditorController::instance()->CompilationSuccess.Add(listener, [&] { ++compilations; });
     const Block3D& second = table.Pull(BlockKind::BEGIN, {-3, -1});
     EXPECT_FALSE(table.CanRun());
+    EXPECT_EQ(compilations, 0);
     table.Delete(second);
     EXPECT_TRUE(table.CanRun());
+    EXPECT_EQ(compilations, 1);
     table.Delete(*rows[0]);
     EXPECT_FALSE(table.CanRun());
+    EXPECT_EQ(compilations, 1);
     EXPECT_EQ(Scenes::FindAll<Block3D>().size(), 1u);
 }
 
@@ -266,4 +275,96 @@ TEST(BlockEditorLook, ThePaletteHoldsTheEditionsBlocksAndFitsInEveryLanguage) {
         printed.erase(BlockKind::NONE);
         EXPECT_EQ(offered, printed) << picture;
     }
+}
+
+/// Lays every level's reference solution as a stored program is laid, which joins each block only where it fits.
+TEST(BlockEditorLook, EverySolutionSnapsTogetherAsItsRowsAndCompiles) {
+    const auto isStackHead = [](const std::vector<BlockKind>& row) {
+        return row.front() == BlockKind::BEGIN || row.front() == BlockKind::DEFINE_FUNCTION;
+    };
+    for (const char* edition : {"pento", "casko", "twistel"}) {
+        RunningGame game(RunningGame::Options{.edition = edition});
+        const BlockTable editor(*InFirstLevel(game));
+        const BlocksManager& catalogue = *Translator::instance()->blocksManager;
+        BlockEditorController& controller = *BlockEditorController::instance();
+        auto& roots = DragController::instance()->Roots;
+        for (const std::string& level : LevelDefinition::List(edition)) {
+            for (const Ref<Block3D>& root : roots) {
+                if (root) root->object.DestroyNow();
+            }
+            roots.clear();
+            const MarkerProgram solution = Ids(LevelDefinition::Load(edition, level).solution);
+            controller.ReconstructCodeBlocks(solution);
+            game->Run(1);
+            controller.RefreshCode();
+
+            std::vector<std::vector<BlockKind>> wanted, laid;
+            for (const MarkerRow& row : solution) {
+                auto& kinds = wanted.emplace_back();
+                for (int id : row) kinds.push_back(*catalogue.KindOf(id));
+            }
+            // The stacks lie from left to right, in the order of the stored rows.
+            std::vector<Block3D*> stacks;
+            for (const Ref<Block3D>& root : roots) stacks.push_back(root.Get());
+            std::ranges::sort(stacks, {}, [](const Block3D* root) { return root->transform.Position().x; });
+            for (Block3D* root : stacks) {
+                for (const auto& row : BlockEditorController::ConstructCodeTree(*root)) {
+                    auto& kinds = laid.emplace_back();
+                    for (const Block3D* block : row) kinds.push_back(block->Kind());
+                }
+            }
+            EXPECT_EQ(laid, wanted) << edition << ' ' << level;
+            EXPECT_EQ(std::ssize(stacks), std::ranges::count_if(wanted, isStackHead)) << edition << ' ' << level;
+            EXPECT_TRUE(controller.CanExecute()) << edition << ' ' << level;
+        }
+    }
+}
+
+TEST(BlockEditorLook, ThePictureOfTheBoardShrinksIntoTheCornerAndGrowsBack) {
+    RunningGame game;
+    InFirstLevel(game);
+    TransitionController& transition = *Scenes::FindAll<TransitionController>().front();
+    const auto frameLiesAt = [&](const Ref<SceneObject>& target) {
+        const Transform& frame = transition.Frame->transform;
+        return frame.anchorMin == target->transform.anchorMin && frame.anchorMax == target->transform.anchorMax &&
+               frame.Offsets() == target->transform.Offsets();
+    };
+    const float half = transition.animationTime / 2;
+    const Ref<Camera> boardCamera = Camera::Main();
+
+    game->Tap("ButtonBlueprint");
+    game->Run(half);
+    EXPECT_FALSE(frameLiesAt(transition.FrameTarget) || frameLiesAt(transition.FullscreenTarget));
+    EXPECT_GT(transition.Screenshot->color.a, 0);
+    game->Run(half + 0.1f);
+    EXPECT_TRUE(frameLiesAt(transition.FrameTarget));
+    EXPECT_EQ(transition.Screenshot->color.a, 0);
+    EXPECT_FALSE(game->IsShown("ButtonBlueprint"));
+    EXPECT_FALSE(boardCamera->IsEnabled());
+    // The miniature shows the board, not an empty picture.
+    const Bitmap& miniature = *transition.Miniature->sprite.GetBitmap();
+    std::set<std::uint32_t> colours;
+    for (int y = 0; y < miniature.height; y += 4) {
+        for (int x = 0; x < miniature.width; x += 4) {
+            const Color pixel = miniature.At(x, y);
+            colours.insert(std::uint32_t(pixel.r * 255) << 16 | std::uint32_t(pixel.g * 255) << 8 |
+                           std::uint32_t(pixel.b * 255));
+        }
+    }
+    EXPECT_GT(colours.size(), 50u);
+
+    // Leaving halfway through the way back, and entering again, ends in the editor all the same.
+    game->Tap("BlueprintWindow/Buttons/BackButton");
+    game->Run(half);
+    EXPECT_FALSE(game->IsShown("BlueprintWindow/Buttons/BackButton"));
+    transition.EnterBlueprintMode();
+    game->Run(transition.animationTime + 0.1f);
+    EXPECT_TRUE(frameLiesAt(transition.FrameTarget));
+    EXPECT_TRUE(game->IsShown("BlueprintWindow/Buttons/BackButton"));
+    game->Tap("BlueprintWindow/Buttons/BackButton");
+    game->Run(transition.animationTime + 0.1f);
+    EXPECT_TRUE(frameLiesAt(transition.FullscreenTarget));
+    EXPECT_TRUE(game->IsShown("ButtonBlueprint"));
+    EXPECT_FALSE(game->IsShown("BlueprintWindow"));
+    EXPECT_TRUE(boardCamera->IsEnabled());
 }
