@@ -38,7 +38,7 @@ void Document::NewPage() {
 
 void Document::NewSheet(const std::string& advice) {
     NewPage();
-    const Rect heading{{kSheetArea.min.x, 17}, {kSheetArea.max.x, 26}};
+    const Rect heading{{kSheetArea.min.x, 14}, {kSheetArea.max.x, 23}};
     Write(heading, Text::Format("{0} · {1}", title, page + 1), 5.5f, Qt::AlignCenter, true);
     Write({{heading.min.x, heading.max.y}, {heading.max.x, kSheetArea.min.y - 2}}, advice, 3.4f, Qt::AlignCenter);
 }

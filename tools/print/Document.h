@@ -9,8 +9,9 @@
 
 namespace Print {
 
-/// The part of an A4 page that can be printed on Letter too, below the heading.
-inline constexpr Rect kSheetArea{{10, 36}, {200, 276}};
+/// The part of an A4 page that can be printed on Letter too, below the heading. Letter is shorter by 17.6 mm, and a
+/// printer that sets the page against its top edge must still leave its own margin of some 5 mm at the bottom.
+inline constexpr Rect kSheetArea{{10, 33}, {200, 273}};
 
 /// A PDF file in the making. It is drawn in millimetres, right and down from each page's upper left corner.
 class Document {
