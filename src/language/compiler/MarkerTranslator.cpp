@@ -5,6 +5,9 @@
 namespace BlocksGrammarTranslator {
 namespace {
 
+constexpr const char* MARKER_TYPE = "Type";
+constexpr const char* PARAMETER_TYPE = "Parameter";
+constexpr const char* REVERSE_PARAMETER = "ReverseParameter";
 constexpr std::string_view FUNTION_TYPE = "function";
 constexpr std::string_view LOOP_TYPE = "loop";
 constexpr std::string_view DIGIT_TYPE = "digit";
@@ -21,9 +24,9 @@ void MarkerTranslator::LoadConfiguration(const std::string& JSONString) {
     for (const auto& [id, member] : json.items()) {
         Entry& entry = JSONData[std::stoi(id)];
         entry.text = member.value("Text", "");
-        entry.type = member.value("Type", "");
-        if (member.contains("Parameter")) entry.parameter = member.value("Parameter", "") == "true";
-        entry.reverseParameter = member.value("ReverseParameter", "") == "true";
+        entry.type = member.value(MARKER_TYPE, "");
+        if (member.contains(PARAMETER_TYPE)) entry.parameter = member.value(PARAMETER_TYPE, "") == "true";
+        entry.reverseParameter = member.value(REVERSE_PARAMETER, "") == "true";
     }
 }
 
