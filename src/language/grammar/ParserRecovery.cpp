@@ -39,7 +39,8 @@ SyntaxNode BlocksGrammarParser::Match(TokenType expected, TokenSet follow) {
     }
     if (CouldGoOnWithout(follow)) {
         Report(found, "missing " + name + " at " + Quoted(found));
-        return SyntaxNode(Token{expected, "<missing " + name + ">", found.line, found.column});
+        const std::string text = expected == TokenType::EndOfFile ? "<missing EOF>" : "<missing " + name + ">";
+        return SyntaxNode(Token{expected, text, found.line, found.column});
     }
     Fail(found, "mismatched input " + Quoted(found) + " expecting " + name);
 }
