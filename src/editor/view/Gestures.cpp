@@ -26,14 +26,16 @@ void VEXOEdytorView::GameGridMouseClick(const PointerEvent& event) {
     }
 }
 
-/// Of two characters the hero, who rides the beaver; otherwise the first in the map's order.
+/// Objects of one class go by their slots, so that the hero is picked before the beaver he rides. Slots of different
+/// classes cannot be compared, and then the first in the map's order is picked, as a drag does.
 ObjectPtr VEXOEdytorView::ObjectToPick(Vector2Int cell) const {
     if (!Map().CheckPosition(cell)) return nullptr;
     const ObjectList here = Map().GetObjectsAt(cell);
     if (here.empty()) return nullptr;
-    return *std::ranges::min_element(here, [](const ObjectPtr& first, const ObjectPtr& second) {
-        return first->GetClass() == second->GetClass() && first->GetSlot().GetNumber() < second->GetSlot().GetNumber();
-    });
+    const ElementClass type = here.front()->GetClass();
+    if (!std::ranges::all_of(here, [&](const ObjectPtr& object) { return object->GetClass() == type; }))
+        return here.front();
+    return *std::ranges::min_element(here, {}, [](const ObjectPtr& object) { return object->GetSlot().GetNumber(); });
 }
 
 bool VEXOEdytorView::AcceptsDrag(const PointerEvent& event) const {

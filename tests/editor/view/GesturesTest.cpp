@@ -134,7 +134,7 @@ TEST_F(EditorGestures, ABridgeTurnsToFitAndOnlyItsPlacesStayBright) {
 TEST_F(EditorGestures, ASharedCellCanBeSelectedAndTheHeroIsNeverDeleted) {
     Place("CheckpointX", {{0, 0}, {3, 3}});
     Tap({0, 0});
-    EXPECT_TRUE(game->IsShown("RotateButton"));
+    EXPECT_TRUE(game->IsShown("RotateButton")) << "the hero came first";
     EXPECT_FALSE(game->IsShown("DeleteItemButton"));
 
     game->Tap("DeleteButton");
@@ -142,6 +142,15 @@ TEST_F(EditorGestures, ASharedCellCanBeSelectedAndTheHeroIsNeverDeleted) {
     Tap({3, 3});
     EXPECT_EQ(Describe({0, 0}), "Character 0,0");
     EXPECT_EQ(Describe({3, 3}), "");
+
+    const auto quest = std::make_shared<QuestModel::Quest>(8, 12);
+    quest->GetQuestMap().Add<QuestMapCheckpoint>({4, 4}, CheckpointSlot::X);
+    quest->GetQuestMap().Add<QuestMapCharacter>({4, 4}, CharacterSlot::Main, Utils::Direction::East);
+    Open(quest);
+    Tap({4, 4});
+    EXPECT_EQ(Editor().CurrentQuestMapObject.Get()->GetClass(), ElementClass::Checkpoint)
+        << "the checkpoint came first";
+    EXPECT_TRUE(game->IsShown("DeleteItemButton"));
 }
 
 TEST_F(EditorGestures, DropsFromThePanelAndFromItsVariants) {

@@ -223,6 +223,12 @@ TEST(EditorScene, EveryModeAndPanelFitsInEveryLanguage) {
             game->Tap("CloseButton");
             game->Tap("TutorialButton");
             look("help");
+            for (int number = 1; number <= 18; ++number) {
+                for (const char* part : {"Heading/Icons", "Description"}) {
+                    const std::string path = Text::Format("Section{0}/{1}", number, part);
+                    EXPECT_EQ(game->TextOf(path).find('{'), std::string::npos) << language << ' ' << path;
+                }
+            }
             game->ScrollTo("Section13");
             look("help-levers");
             game->Tap("CloseButton");
