@@ -5,6 +5,7 @@
 
 #include <QPainter>
 #include <filesystem>
+#include <thread>
 
 #include "Targets.h"
 #include "base/TempFolder.h"
@@ -33,7 +34,13 @@ void StillMenuSecond(benchmark::State& state) {
     };
     for (int warmUp = 0; warmUp < 120; ++warmUp) frame();
     for (auto _ : state) {
-        for (int second = 0; second < 60; ++second) frame();
+        for (int second = 0; second < 60; ++second) {
+            frame();
+            // A window waits for its next frame, and meanwhile the other programs of the machine take the caches.
+            state.PauseTiming();
+            std::this_thread::sleep_for(std::chrono::milliseconds(16));
+            state.ResumeTiming();
+        }
     }
 }
 

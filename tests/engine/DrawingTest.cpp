@@ -6,6 +6,7 @@
 #include "engine/draw/Renderers.h"
 #include "engine/draw/Screen.h"
 #include "engine/media/CameraFeed.h"
+#include "platform/QtGraphics.h"
 #include "platform/QtMedia.h"
 #include "selftest/driver/GameDriver.h"
 #include "support/LogWatch.h"
@@ -90,6 +91,25 @@ TEST_F(Drawing, TilesLeaveNoSeamsAtAnOddScale) {
     }
     const Bitmap picture = camera.Render({333, 211});
     for (size_t alpha = 3; alpha < picture.rgba.size(); alpha += 4) ASSERT_EQ(picture.rgba[alpha], 255) << alpha / 4;
+}
+
+TEST_F(Drawing, APictureThatMovesByLessThanAPixelIsNotPaintedAgain) {
+    auto& sprite = Put<SpriteRenderer>({}, Corner());
+    const float pixel = 1 / (camera.WorldToScreen({1, 0}).x - camera.WorldToScreen({}).x);
+    game.Window().Update();
+    const auto moveBy = [&](float pixels) {
+        sprite.transform.localPosition.x += pixels * pixel;
+        return game.Window().Update().size();
+    };
+    EXPECT_EQ(moveBy(0.2f), 0u);
+    EXPECT_EQ(moveBy(0.2f), 0u);
+    EXPECT_GT(moveBy(0.2f), 0u) << "past half a pixel it goes to the next one";
+    EXPECT_GT(moveBy(1), 0u);
+
+    // One that lies askew is painted in between pixels.
+    sprite.transform.rotation = 30;
+    game.Window().Update();
+    EXPECT_GT(moveBy(0.2f), 0u);
 }
 
 TEST_F(Drawing, ACameraFramesAnAreaAndItsRaysFindTheNearestCollider) {

@@ -15,6 +15,10 @@ Rect NearestPixels(const Rect& rect) {
     return {{std::round(rect.min.x), std::round(rect.min.y)}, {std::round(rect.max.x), std::round(rect.max.y)}};
 }
 
+bool LiesSquare(const Affine& mapping) {
+    return (mapping.x.y == 0 && mapping.y.x == 0) || (mapping.x.x == 0 && mapping.y.y == 0);
+}
+
 }  // namespace
 
 Pen::Pen(DrawList& list, const DrawState& state, const Component& source)
@@ -54,10 +58,18 @@ void Pen::ClipTo(const Rect& rect) {
 
 void Pen::Add(const Rect& rect, Color color, DrawItem::Shape shape, float overhang) {
     const std::uintptr_t key = nextKey++;
+    const Affine fromPicture{.y = {0, -1}, .origin = {rect.min.x, rect.max.y}};
+    const Rect own{{}, rect.Size()};
+    Affine placement = state.toPixels * fromPicture;
+    if (std::holds_alternative<PictureShape>(shape) && LiesSquare(placement)) {
+        // Such a picture is painted from the nearest whole pixel. Put it there already, so that one which has moved by
+        // less than a pixel is the same item as before, and nothing is painted again.
+        const Vector2 corner = placement.Bounds(own).min;
+        placement.origin += Vector2(std::round(corner.x), std::round(corner.y)) - corner;
+    }
     // Pictures are painted on whole pixels, which can carry them up to two pixels beyond their exact place.
-    const Rect reach = WholePixelsAround(state.toPixels.Bounds(rect.Grown(overhang)).Grown(2));
+    const Rect reach = WholePixelsAround(placement.Bounds(own.Grown(overhang)).Grown(2));
     const Rect bounds = reach.Intersection(NearestPixels(state.clip));
     if (rect.IsEmpty() || bounds.IsEmpty() || state.opacity <= 0) return;
-    const Affine fromPicture{.y = {0, -1}, .origin = {rect.min.x, rect.max.y}};
-    list.push_back({key, std::move(shape), rect.Size(), state.toPixels * fromPicture, color, state.opacity, bounds});
+    list.push_back({key, std::move(shape), rect.Size(), placement, color, state.opacity, bounds});
 }
