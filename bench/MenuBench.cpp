@@ -36,7 +36,7 @@ void StillMenuSecond(benchmark::State& state) {
     for (auto _ : state) {
         for (int second = 0; second < 60; ++second) {
             frame();
-            // A window waits for its next frame, and meanwhile the other programs of the machine take the caches.
+            // A window sleeps until its next frame, and wakes to caches that have gone cold.
             state.PauseTiming();
             std::this_thread::sleep_for(std::chrono::milliseconds(16));
             state.ResumeTiming();
