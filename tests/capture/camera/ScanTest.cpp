@@ -3,6 +3,7 @@
 #include "CameraGame.h"
 #include "base/Assets.h"
 #include "capture/camera/CameraPreferences.h"
+#include "capture/camera/scan/TileReader.h"
 #include "capture/markers/LibraryLoader.h"
 #include "engine/Preferences.h"
 #include "engine/draw/GraphicsDevice.h"
@@ -214,6 +215,26 @@ TEST(Scan, AnotherEditionsTilesRaiseTheWindowAndClutterDoesNot) {
     game.Show(clutter.Top());
     game.Press({"RetakeButton", "StopVideoButton", "ExecuteButton"});
     EXPECT_EQ(game->TextOf("LoseWindow/Message"), Localization::Translate(Lose::CannotFindMarkers));
+}
+
+TEST(Scan, AnotherEditionsTileIsCountedAcrossAChangeOfModeUntilARetake) {
+    const Webcam::Image picture = Paper::Tiles("casko").Photograph({"BEGIN"});
+    const std::vector<std::uint8_t> pixels = Webcam::BottomRowFirst(picture);
+    const Orvani::Markers::Pixels frame{pixels, picture.cols, picture.rows};
+    TileReader reader(PentoTiles().catalogue, Orvani::Markers::LineOrder::BottomTop);
+
+    for (int i = 0; i < 5; ++i) reader.AddVideoFrame(frame);
+    // As a change of mode does.
+    reader.Reset();
+    for (int i = 0; i < 4; ++i) reader.AddPhoto(frame);
+    EXPECT_FALSE(reader.SeesWrongTiles());
+    reader.AddPhoto(frame);
+    EXPECT_TRUE(reader.SeesWrongTiles());
+
+    // As a retake does.
+    reader.ClearForbidenHistory();
+    reader.AddPhoto(frame);
+    EXPECT_FALSE(reader.SeesWrongTiles());
 }
 
 TEST(Scan, GoesOnWhenTheFrameSizeChanges) {

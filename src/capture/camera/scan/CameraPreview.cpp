@@ -171,6 +171,7 @@ void CameraPreview::ExecuteButton() {
 }
 
 void CameraPreview::RetakeButton() {
+    reader->ClearForbidenHistory();
     ScanAfresh();
 }
 

@@ -35,7 +35,6 @@ void TileReader::Reset() {
     detectedMarkersBuffer.Reset();
     merger.Reset();
     rows.clear();
-    detectedForbidenMarkersHistory = {};
 }
 
 bool TileReader::SeesWrongTiles() const {

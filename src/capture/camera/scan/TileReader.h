@@ -18,8 +18,10 @@ public:
 
     void AddPhoto(const Orvani::Markers::Pixels& frame);
     void AddVideoFrame(const Orvani::Markers::Pixels& frame);
-    /// Forgets every frame.
+    /// Forgets every frame, but still counts the tiles of another edition that they showed.
     void Reset();
+    /// Forgets the tiles of another edition too.
+    void ClearForbidenHistory() { detectedForbidenMarkersHistory = {}; }
 
     /// Of the best recent photo, or merged from the whole video.
     const MarkerProgram& Rows() const { return rows; }
