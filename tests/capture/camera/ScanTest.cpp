@@ -162,6 +162,7 @@ TEST(Scan, AFunctionIsCapturedCalledAndRemoved) {
     game.Show(tiles.Photograph({"DEFINE_FUNCTION FUNCTION_A", "STEP 2"}));
     game.Press({"ButtonPhoto", "StopVideoButton", "AcceptFunctionButton"});
     EXPECT_FALSE(Translator::instance()->isFunctionDefined("A"));
+    EXPECT_EQ(game.BlocksShown(), 0);
     game.Press({"LoseWindow/Buttons/RestartMap"});
     game.FinishLoading();
 

@@ -143,6 +143,7 @@ void CameraPreview::TakePhotoButton() {
 }
 
 void CameraPreview::AcceptFunctionButton() {
+    visualizer->clearCurrentVisualization();
     Translator& translator = *Translator::instance();
     const std::string name = NameOfFunction(reader->Rows());
     translator.Program = reader->Rows();
