@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/DateTime.h"
+#include "base/LeakCheck.h"
 #include "base/Log.h"
 #include "base/Settings.h"
 #include "base/Text.h"
@@ -54,5 +55,7 @@ int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new CleanSlate);
     Log::SetSink(Watch);
-    return RUN_ALL_TESTS();
+    const int status = RUN_ALL_TESTS();
+    CheckLeaksNow();
+    return status;
 }

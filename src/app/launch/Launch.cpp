@@ -5,6 +5,7 @@
 #include "app/Game.h"
 #include "base/DateTime.h"
 #include "base/Files.h"
+#include "base/LeakCheck.h"
 #include "base/Settings.h"
 #include "platform/QtMedia.h"
 
@@ -17,6 +18,24 @@ Engine::Options Prepare(const GameOptions& options, Platform::Display display) {
         throw std::runtime_error("there is no display to open a window on");
     Platform::Start(display);
     return {options.DataFolder(), options.size, std::uint64_t(DateTime::Now().milliseconds)};
+}
+
+int RunGuarded(const std::string& name, const std::string& usage, const std::vector<std::string>& arguments,
+               const std::function<int(GameOptions)>& play) {
+    try {
+        const GameOptions options = GameOptions::Parse(arguments);
+        if (options.showHelp) {
+            std::printf("usage: %s %s%s", name.c_str(), usage.c_str(), GameOptions::Help().c_str());
+        } else if (options.showVersion) {
+            std::printf("Lumaro %s\n", GameOptions::Version().c_str());
+        } else {
+            return play(options);
+        }
+        return 0;
+    } catch (const std::exception& exception) {
+        std::fprintf(stderr, "%s: %s\n", name.c_str(), exception.what());
+        return dynamic_cast<const UsageError*>(&exception) ? 2 : 1;
+    }
 }
 
 }  // namespace
@@ -34,18 +53,7 @@ int Launch::RunInWindow() {
 
 int RunProgram(const std::string& name, const std::string& usage, const std::vector<std::string>& arguments,
                const std::function<int(GameOptions)>& play) {
-    try {
-        const GameOptions options = GameOptions::Parse(arguments);
-        if (options.showHelp) {
-            std::printf("usage: %s %s%s", name.c_str(), usage.c_str(), GameOptions::Help().c_str());
-        } else if (options.showVersion) {
-            std::printf("Lumaro %s\n", GameOptions::Version().c_str());
-        } else {
-            return play(options);
-        }
-        return 0;
-    } catch (const std::exception& exception) {
-        std::fprintf(stderr, "%s: %s\n", name.c_str(), exception.what());
-        return dynamic_cast<const UsageError*>(&exception) ? 2 : 1;
-    }
+    const int status = RunGuarded(name, usage, arguments, play);
+    CheckLeaksNow();
+    return status;
 }

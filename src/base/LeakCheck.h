@@ -1,0 +1,6 @@
+#pragma once
+
+/// Under LeakSanitizer, looks for leaks now and not at exit; elsewhere it does nothing. A program calls it as its
+/// work ends, while Qt's and OpenCV's worker threads are still asleep. At exit the static destructors wake those
+/// threads to end them, and a check that stops the world just then can trip over a thread that is halfway gone.
+void CheckLeaksNow();
