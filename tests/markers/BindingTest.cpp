@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
 
 #include "Reader.h"
 #include "capture/markers/CumulativeMerger.h"
@@ -27,13 +28,31 @@ TEST(Binding, ReadsBackWhatWasSet) {
     EXPECT_EQ(sorter.RowHeight(), 2);
 }
 
-TEST(Binding, NamesTheOperationWhenTheLibraryIsMissingAndRecovers) {
+TEST(Binding, NamesTheOperationAndTheLibraryWhenTheLibraryIsMissingAndRecovers) {
     LibraryLoader::SetFolder("/nowhere");
-    try {
-        const MarkersList list;
-        ADD_FAILURE() << "made a list without the library";
-    } catch (const NotSupportedError& error) {
-        EXPECT_TRUE(std::string(error.what()).starts_with("om_markers_list_")) << error.what();
+    const auto failure = [](auto make) -> std::string {
+        try {
+            make();
+        } catch (const NotSupportedError& error) {
+            return error.what();
+        }
+        return "made an object without the library";
+    };
+    const std::pair<std::string, std::function<void()>> makers[] = {
+        {"om_markers_list_create", [] { MarkersList(); }},
+        {"om_detector_create", [] { Detector(MarkerType::Aruco, DetectionMode::Negative); }},
+        {"om_detector_create_with_allowed_and_forbidden_ids",
+         [] {
+             Detector(MarkerType::Aruco, DetectionMode::Negative, {{1, 2}}, {{3, 4}});
+         }},
+        {"om_cyclic_buffer_create", [] { CyclicBuffer(8); }},
+        {"om_vector_sorter_create", [] { VectorSorter(); }},
+    };
+    for (const auto& [operation, make] : makers) {
+        const std::string message = failure(make);
+        EXPECT_TRUE(message.starts_with(operation + " is not supported: the marker library \"vazarurarurev\" could "
+                                                    "not be loaded (/nowhere/libvazarurarurev.so: "))
+            << message;
     }
     LibraryLoader::SetFolder("");
     EXPECT_NE(MarkersList().NativeContext(), nullptr);

@@ -5,8 +5,8 @@
 namespace Orvani::Markers {
 
 BasicMapScanner::BasicMapScanner(int gridFieldSize, float threshold)
-    : NativeObject(NATIVE(om_basic_map_scanner_create)(gridFieldSize, threshold), NATIVE(om_basic_map_scanner_delete)) {
-}
+    : NativeObject(NATIVE(om_basic_map_scanner_create)(gridFieldSize, threshold),
+                   RELEASE(om_basic_map_scanner_delete)) {}
 
 float BasicMapScanner::Threshold() const {
     return NATIVE(om_basic_map_scanner_get_threshold)(NativeContext());

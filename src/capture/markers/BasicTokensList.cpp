@@ -5,7 +5,7 @@
 namespace Orvani::Markers {
 
 BasicTokensList::BasicTokensList()
-    : NativeObject(NATIVE(om_basic_tokens_list_create)(), NATIVE(om_basic_tokens_list_delete)) {}
+    : NativeObject(NATIVE(om_basic_tokens_list_create)(), RELEASE(om_basic_tokens_list_delete)) {}
 
 std::vector<BasicTokenType> BasicTokensList::Types() const {
     std::vector<BasicTokenType> types;

@@ -8,7 +8,7 @@ CumulativeMerger::CumulativeMerger(const std::vector<Range>& coreIds, const std:
                                    const std::vector<int>& endingIds)
     : IMerger(NATIVE(om_cumulative_merger_create)(Flatten(coreIds).data(), Count(coreIds), startingIds.data(),
                                                   Count(startingIds), endingIds.data(), Count(endingIds)),
-              NATIVE(om_cumulative_merger_delete)) {}
+              RELEASE(om_cumulative_merger_delete)) {}
 
 void CumulativeMerger::Merge(const MarkersListsList& sortedMarkers, MarkersListsList& mergedMarkers) {
     NATIVE(om_cumulative_merger_merge)(NativeContext(), sortedMarkers.NativeContext(), mergedMarkers.NativeContext());

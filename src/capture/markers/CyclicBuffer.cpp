@@ -5,7 +5,7 @@
 namespace Orvani::Markers {
 
 CyclicBuffer::CyclicBuffer(int size)
-    : NativeObject(NATIVE(om_cyclic_buffer_create)(size), NATIVE(om_cyclic_buffer_delete)) {}
+    : NativeObject(NATIVE(om_cyclic_buffer_create)(size), RELEASE(om_cyclic_buffer_delete)) {}
 
 void CyclicBuffer::Add(const MarkersList& markers) {
     NATIVE(om_cyclic_buffer_add)(NativeContext(), markers.NativeContext());

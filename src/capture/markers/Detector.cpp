@@ -5,19 +5,19 @@
 namespace Orvani::Markers {
 
 Detector::Detector(MarkerType type, DetectionMode mode)
-    : IDetector(NATIVE(om_detector_create)(int32_t(type), int32_t(mode)), NATIVE(om_detector_delete)) {}
+    : IDetector(NATIVE(om_detector_create)(int32_t(type), int32_t(mode)), RELEASE(om_detector_delete)) {}
 
 Detector::Detector(MarkerType type, DetectionMode mode, const std::vector<Range>& allowedIds)
     : IDetector(NATIVE(om_detector_create_with_allowed_ids)(int32_t(type), int32_t(mode), Flatten(allowedIds).data(),
                                                             Count(allowedIds)),
-                NATIVE(om_detector_delete)) {}
+                RELEASE(om_detector_delete)) {}
 
 Detector::Detector(MarkerType type, DetectionMode mode, const std::vector<Range>& allowedIds,
                    const std::vector<Range>& forbiddenIds)
     : IDetector(NATIVE(om_detector_create_with_allowed_and_forbidden_ids)(
                     int32_t(type), int32_t(mode), Flatten(allowedIds).data(), Count(allowedIds),
                     Flatten(forbiddenIds).data(), Count(forbiddenIds)),
-                NATIVE(om_detector_delete)) {}
+                RELEASE(om_detector_delete)) {}
 
 int Detector::Detect(const Pixels& frame, LineOrder lineOrder, MarkersList& markers) {
     return NATIVE(om_detector_detect)(NativeContext(), frame.Data(), frame.width, frame.height, int32_t(lineOrder),

@@ -22,7 +22,9 @@ Loaded& State() {
 
 void* Open(const std::filesystem::path& folder, const std::string& name) {
     void* library = dlopen((folder / ("lib" + name + ".so")).c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!library) throw NotSupportedError(dlerror());
+    if (!library) {
+        throw NotSupportedError("the marker library \"" + name + "\" could not be loaded (" + dlerror() + ")");
+    }
     return library;
 }
 
@@ -45,7 +47,7 @@ void* LibraryLoader::EntryPoint(const char* name) {
     try {
         if (!state.library) state.library = state.folder.empty() ? OpenInUsualPlace() : Open(state.folder, libraryName);
         void* address = dlsym(state.library, name);
-        if (!address) throw NotSupportedError("the library has no such function");
+        if (!address) throw NotSupportedError("the marker library has no such function");
         return state.entryPoints[name] = address;
     } catch (const NotSupportedError& error) {
         throw NotSupportedError(std::string(name) + " is not supported: " + error.what());

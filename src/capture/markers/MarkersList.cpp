@@ -4,7 +4,7 @@
 
 namespace Orvani::Markers {
 
-MarkersList::MarkersList() : NativeObject(NATIVE(om_markers_list_create)(), NATIVE(om_markers_list_delete)) {}
+MarkersList::MarkersList() : NativeObject(NATIVE(om_markers_list_create)(), RELEASE(om_markers_list_delete)) {}
 
 std::vector<int> MarkersList::Ids() const {
     return ReadArray(NATIVE(om_markers_list_get_ids), NativeContext());
@@ -35,7 +35,7 @@ std::vector<Quad> MarkersList::repackVertices(const std::vector<float>& numbers)
 }
 
 MarkersListsList::MarkersListsList()
-    : NativeObject(NATIVE(om_markers_lists_list_create)(), NATIVE(om_markers_lists_list_delete)) {}
+    : NativeObject(NATIVE(om_markers_lists_list_create)(), RELEASE(om_markers_lists_list_delete)) {}
 
 std::vector<std::vector<int>> MarkersListsList::Ids() const {
     const int32_t* ids = nullptr;

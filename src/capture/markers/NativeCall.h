@@ -11,6 +11,10 @@
 /// A function of the marker library, typed by its declaration but found at run time.
 #define NATIVE(function) reinterpret_cast<decltype(&function)>(LibraryLoader::EntryPoint(#function))
 
+/// The function that deletes an object, found only when it is needed: a library that cannot be loaded must be blamed
+/// on the function that creates the object.
+#define RELEASE(function) +[](void* context) { NATIVE(function)(context); }
+
 namespace Orvani::Markers {
 
 /// Copies what a getter points at; it counts items of `numbersPerItem`.

@@ -4,7 +4,7 @@
 
 namespace Orvani::Markers {
 
-VectorSorter::VectorSorter() : ISorter(NATIVE(om_vector_sorter_create)(), NATIVE(om_vector_sorter_delete)) {}
+VectorSorter::VectorSorter() : ISorter(NATIVE(om_vector_sorter_create)(), RELEASE(om_vector_sorter_delete)) {}
 
 void VectorSorter::Sort(const MarkersList& detectedMarkers, MarkersListsList& sortedMarkers) {
     NATIVE(om_vector_sorter_sort)(NativeContext(), detectedMarkers.NativeContext(), sortedMarkers.NativeContext());
@@ -19,7 +19,7 @@ void VectorSorter::SetRowHeight(float rowHeight) {
 }
 
 HomographicSorter::HomographicSorter()
-    : ISorter(NATIVE(om_homographic_sorter_create)(), NATIVE(om_homographic_sorter_delete)) {}
+    : ISorter(NATIVE(om_homographic_sorter_create)(), RELEASE(om_homographic_sorter_delete)) {}
 
 void HomographicSorter::Sort(const MarkersList& detectedMarkers, MarkersListsList& sortedMarkers) {
     NATIVE(om_homographic_sorter_sort)(NativeContext(), detectedMarkers.NativeContext(), sortedMarkers.NativeContext());

@@ -1,6 +1,8 @@
 #include "markers/find/MarkerReader.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <opencv2/imgproc.hpp>
 
 #include "markers/MarkerCode.h"
@@ -24,9 +26,14 @@ constexpr float kLeastContrast = 16;
 
 /// On the scale from ink (0) to paper (1), a cell this close to the middle could be either.
 constexpr float kDoubt = 0.06f;
-constexpr float kSharpening = 0.5f;
 constexpr int kMostDarkMarginCells = 6;
-constexpr float kLargestGridError = 0.2f;
+/// How far, as a root mean square over a cell on the scale from ink to paper, a marker may look from its cells; and
+/// how much further for each pixel less in a cell, since a corner found a pixel off does more harm there.
+constexpr float kLargestMisfit = 0.12f;
+constexpr float kCoarseMisfit = 1.0f;
+constexpr float kLeastBlur = 0.05f;
+/// Pixels that a corner may be off.
+constexpr float kStray = 0.6f;
 
 struct Line {
     cv::Point2f point;
@@ -37,23 +44,38 @@ cv::Point2f Crossing(const Line& a, const Line& b) {
     return a.point + a.direction * ((b.point - a.point).cross(b.direction) / a.direction.cross(b.direction));
 }
 
-/// How far along `outward` the picture turns from dark to light, looking `reach` pixels either way.
-float EdgeOffset(const cv::Mat1b& grey, cv::Point2f point, cv::Point2f outward, int reach) {
+/// Where along `outward` the picture turns from dark to light, looking `reach` pixels either way, and how widely the
+/// turn is spread.
+struct Step {
+    float offset;
+    float spread;  ///< The variance of where the brightness rises, in square pixels.
+};
+
+Step MeasureStep(const cv::Mat1b& grey, cv::Point2f point, cv::Point2f outward, int reach) {
     float previous = Sample(grey, point - outward * reach);
     float weights = 1;
     float moment = 0;
+    float square = 0;
     for (int offset = 1 - reach; offset <= reach; ++offset) {
         const float brightness = Sample(grey, point + outward * offset);
         const float rise = std::max(0.0f, brightness - previous);
+        const float at = offset - 0.5f;
         weights += rise * rise;
-        moment += rise * rise * (offset - 0.5f);
+        moment += rise * rise * at;
+        square += rise * rise * at * at;
         previous = brightness;
     }
-    return moment / weights;
+    const float mean = moment / weights;
+    return {mean, std::max(0.0f, square / weights - mean * mean)};
 }
 
+struct Edge {
+    Line line;
+    float spread;
+};
+
 /// The straight edge that runs near a side of the outline. The ends are left out, because blur rounds them.
-Line FitEdge(const cv::Mat1b& grey, cv::Point2f from, cv::Point2f to) {
+Edge FitEdge(const cv::Mat1b& grey, cv::Point2f from, cv::Point2f to) {
     constexpr std::array kStations = {-0.35f, -0.25f, -0.15f, -0.05f, 0.05f, 0.15f, 0.25f, 0.35f};
     const cv::Point2f middle = (from + to) / 2;
     const cv::Point2f side = to - from;
@@ -62,20 +84,34 @@ Line FitEdge(const cv::Mat1b& grey, cv::Point2f from, cv::Point2f to) {
     float sum = 0;
     float moment = 0;
     float spread = 0;
+    float blur = 0;
     for (float station : kStations) {
-        const float offset = EdgeOffset(grey, middle + side * station, outward, reach);
-        sum += offset;
-        moment += offset * station;
+        const Step step = MeasureStep(grey, middle + side * station, outward, reach);
+        sum += step.offset;
+        moment += step.offset * station;
         spread += station * station;
+        blur += step.spread;
     }
-    return {middle + outward * (sum / kStations.size()), side + outward * (moment / spread)};
+    return {{middle + outward * (sum / kStations.size()), side + outward * (moment / spread)}, blur / kStations.size()};
 }
 
-Quad SnapToEdges(const cv::Mat1b& grey, Quad quad) {
-    std::array<Line, 4> edges;
+/// The corners where the fitted edges cross, and the blur of those edges as a standard deviation in pixels.
+struct Outline {
+    Quad corners;
+    float blur;
+};
+
+Outline SnapToEdges(const cv::Mat1b& grey, const Quad& quad) {
+    std::array<Edge, 4> edges;
     for (int i = 0; i < 4; ++i) edges[i] = FitEdge(grey, quad[i], quad[(i + 1) % 4]);
-    for (int i = 0; i < 4; ++i) quad[i] = Crossing(edges[(i + 3) % 4], edges[i]);
-    return quad;
+    Outline snapped{quad, 0};
+    for (int i = 0; i < 4; ++i) {
+        snapped.corners[i] = Crossing(edges[(i + 3) % 4].line, edges[i].line);
+        snapped.blur += edges[i].spread / 4;
+    }
+    // The weights are the squared rise, whose spread is half that of the blur.
+    snapped.blur = std::sqrt(2 * snapped.blur);
+    return snapped;
 }
 
 /// Calls `visit(row, column)` for the cells of one ring.
@@ -112,58 +148,136 @@ float RingMean(const Cells& cells, int ring) {
     return sum / (8 * ring);
 }
 
-/// Puts the cells on the scale from ink to paper, under light that may fall off across the marker.
-std::optional<Cells> Normalise(Cells cells) {
-    const float paper = RingMean(cells, kMarginRing);
-    const float ink = RingMean(cells, kBorderRing);
-    if (paper - ink < kLeastContrast || ink > kBrightestInk * paper) return {};
+/// The scale from ink (0) to paper (1), under light that may fall off across the marker.
+class InkToPaper {
+public:
+    static std::optional<InkToPaper> Measure(const Cells& brightness) {
+        InkToPaper scale;
+        scale.paper = RingMean(brightness, kMarginRing);
+        scale.ink = RingMean(brightness, kBorderRing);
+        if (scale.paper - scale.ink < kLeastContrast || scale.ink > kBrightestInk * scale.paper) return {};
+        float spread = 0;
+        ForRing(kMarginRing, [&](int row, int column) {
+            const cv::Point2f place(column - kMiddle, row - kMiddle);
+            scale.slope += place * (brightness(row, column) / scale.paper);
+            spread += place.x * place.x;
+        });
+        scale.slope /= spread;
+        return scale;
+    }
 
+    /// `place` is in cells, from the middle cell.
+    float operator()(float brightness, cv::Point2f place) const {
+        const float light = std::max(1 + slope.dot(place), 0.25f);
+        return (brightness / light - ink) / (paper - ink);
+    }
+
+private:
+    float paper = 0;
+    float ink = 0;
     cv::Point2f slope;
-    float spread = 0;
-    ForRing(kMarginRing, [&](int row, int column) {
-        const cv::Point2f place(column - kMiddle, row - kMiddle);
-        slope += place * (cells(row, column) / paper);
-        spread += place.x * place.x;
-    });
+};
+
+Cells Normalised(const Cells& brightness, const InkToPaper& scale) {
+    Cells cells;
     for (int row = 0; row < kGrid; ++row) {
         for (int column = 0; column < kGrid; ++column) {
-            const float light = 1 + slope.dot(cv::Point2f(column - kMiddle, row - kMiddle)) / spread;
-            cells(row, column) = (cells(row, column) / std::max(light, 0.25f) - ink) / (paper - ink);
+            cells(row, column) = scale(brightness(row, column), cv::Point2f(column - kMiddle, row - kMiddle));
         }
     }
     return cells;
 }
 
-/// Takes back what blur has mixed into a cell from its neighbours.
-float Sharpened(const Cells& cells, int row, int column) {
-    const float around =
-        (cells(row - 1, column) + cells(row + 1, column) + cells(row, column - 1) + cells(row, column + 1)) / 4;
-    return cells(row, column) + kSharpening * (cells(row, column) - around);
+/// How much of a cell, at `cell` along one axis, the blur brings to `place`. Blur is in cells.
+float Share(int cell, float place, float blur) {
+    const float reach = 0.5f + 4 * blur;  // beyond it, nothing that a byte can show
+    if (std::abs(place - cell) > reach) return 0;
+    const auto below = [&](float edge) {
+        return 0.5f * std::erfc((place - edge) / (blur * std::numbers::sqrt2_v<float>));
+    };
+    return below(cell + 0.5f) - below(cell - 0.5f);
 }
 
-bool HasBorderAndMargin(const Cells& cells) {
+float PixelsPerCell(const Quad& quad) {
+    float perimeter = 0;
+    for (int i = 0; i < 4; ++i) perimeter += Length(quad[(i + 1) % 4] - quad[i]);
+    return perimeter / (4 * kCells);
+}
+
+/// Takes back what blur has mixed into each cell from its neighbours, given the blur in cells. Each cell was sampled a
+/// quarter of a cell either side of its middle, and the blur mixes rows and columns alike.
+Cells Unblurred(const Cells& cells, float blur) {
+    cv::Matx<float, kGrid, kGrid> mixing;
+    for (int sampled = 0; sampled < kGrid; ++sampled) {
+        for (int cell = 0; cell < kGrid; ++cell) {
+            mixing(sampled, cell) = (Share(cell, sampled - 0.25f, blur) + Share(cell, sampled + 0.25f, blur)) / 2;
+        }
+    }
+    const cv::Matx<float, kGrid, kGrid> unmixing = mixing.inv(cv::DECOMP_LU);
+    return unmixing * cells * unmixing.t();
+}
+
+bool HasBorderAndMargin(const Cells& cells, const Cells& sharp) {
     int lightInBorder = 0;
     int darkInMargin = 0;
-    ForRing(kBorderRing, [&](int row, int column) { lightInBorder += Sharpened(cells, row, column) > 0.5f; });
+    ForRing(kBorderRing, [&](int row, int column) { lightInBorder += sharp(row, column) > 0.5f; });
     ForRing(kMarginRing, [&](int row, int column) { darkInMargin += cells(row, column) < 0.5f; });
     return lightInBorder == 0 && darkInMargin <= kMostDarkMarginCells;
 }
 
-/// A white icon on a dark block can spell an id by chance. But its strokes do not fill the cells of the grid, so that
-/// the brightness where four cells meet is not what those cells would give.
-bool FollowsGrid(const cv::Mat1b& grey, const Quad& quad, const Cells& cells) {
-    const cv::Matx33f toPicture = CellsToPicture(quad);
-    float error = 0;
-    for (int row = 1; row <= kCells; ++row) {
-        for (int column = 1; column <= kCells; ++column) {
-            const float actual = Sample(grey, Project(toPicture, cv::Point2f(column + 0.5f, row + 0.5f)));
-            const float expected =
-                (cells(row, column) + cells(row + 1, column) + cells(row, column + 1) + cells(row + 1, column + 1)) / 4;
-            error += (actual - expected) * (actual - expected);
+/// A white icon on a dark block can spell an id by chance, but its strokes do not fill the cells of the grid. So the
+/// marker must look everywhere as its cells would, blurred as much as its outer edges are, give or take a corner found
+/// a little off. The worst cell decides, since an icon may fit everywhere but where its strokes leave a cell unfilled.
+bool LooksLikeItsCells(const cv::Mat1b& grey, const Outline& outline, const InkToPaper& scale, const Cells& sharp) {
+    cv::Matx<float, kGrid, kGrid> ideal;
+    for (int row = 0; row < kGrid; ++row) {
+        for (int column = 0; column < kGrid; ++column) {
+            const int ring = std::max(std::abs(row - kMiddle), std::abs(column - kMiddle));
+            ideal(row, column) = ring == kMarginRing || (ring < kBorderRing && sharp(row, column) > 0.5f);
         }
     }
-    const float contrast = RingMean(cells, kMarginRing) - RingMean(cells, kBorderRing);
-    return std::sqrt(error / (kCells * kCells)) < kLargestGridError * contrast;
+    const float pixelsPerCell = PixelsPerCell(outline.corners);
+    const float blur = std::max(outline.blur / pixelsPerCell, kLeastBlur);
+    const std::array shifts = {-kStray / pixelsPerCell, 0.0f, kStray / pixelsPerCell};
+
+    // Three places across each cell of the square. What each cell gives to a place, shifted either way, is the same
+    // along both axes; and the ideal is blurred along its rows first.
+    constexpr int kPerCell = 3;
+    constexpr int kPlaces = kCells * kPerCell;
+    using Line = cv::Matx<float, kGrid, 1>;
+    std::array<float, kPlaces> places;
+    std::array<std::array<Line, kPlaces>, shifts.size()> shares;
+    std::array<std::array<Line, kPlaces>, shifts.size()> acrossRows;
+    for (int i = 0; i < kPlaces; ++i) {
+        places[i] = kMiddle - kCells / 2 + i / kPerCell + (i % kPerCell - 1) / float(kPerCell);
+        for (std::size_t shift = 0; shift < shifts.size(); ++shift) {
+            for (int cell = 0; cell < kGrid; ++cell)
+                shares[shift][i](cell) = Share(cell, places[i] + shifts[shift], blur);
+            acrossRows[shift][i] = ideal * shares[shift][i];
+        }
+    }
+
+    const cv::Matx33f toPicture = CellsToPicture(outline.corners);
+    cv::Matx<float, kCells, kCells> misfits = cv::Matx<float, kCells, kCells>::zeros();
+    for (int y = 0; y < kPlaces; ++y) {
+        for (int x = 0; x < kPlaces; ++x) {
+            const cv::Point2f place(places[x], places[y]);
+            const float actual = scale(Sample(grey, Project(toPicture, place)), place - cv::Point2f(kMiddle, kMiddle));
+            float lowest = 1;
+            float highest = 0;
+            for (std::size_t across = 0; across < shifts.size(); ++across) {
+                for (std::size_t down = 0; down < shifts.size(); ++down) {
+                    const float expected = acrossRows[across][x].dot(shares[down][y]);
+                    lowest = std::min(lowest, expected);
+                    highest = std::max(highest, expected);
+                }
+            }
+            const float miss = std::max({0.0f, lowest - actual, actual - highest});
+            misfits(y / kPerCell, x / kPerCell) += miss * miss / (kPerCell * kPerCell);
+        }
+    }
+    const float worst = std::sqrt(*std::max_element(misfits.val, misfits.val + kCells * kCells));
+    return worst < kLargestMisfit + kCoarseMisfit / pixelsPerCell;
 }
 
 std::optional<int> ReadUpright(const Cells& cells) {
@@ -172,7 +286,7 @@ std::optional<int> ReadUpright(const Cells& cells) {
     for (int row = kFirst; row < kFirst + kDataCells; ++row) {
         int word = 0;
         for (int column = kFirst; column < kFirst + kDataCells; ++column) {
-            const float level = Sharpened(cells, row, column);
+            const float level = cells(row, column);
             if (std::abs(level - 0.5f) < kDoubt) return {};
             word = word << 1 | (level > 0.5f);
         }
@@ -194,17 +308,23 @@ Cells FromNextCorner(const Cells& cells) {
 
 }  // namespace
 
-std::optional<Marker> ReadMarker(const cv::Mat1b& grey, const Quad& outline) {
-    Quad corners = SnapToEdges(grey, SnapToEdges(grey, outline));
-    if (!FrameShape{grey.size()}.Contains(corners)) return {};
+std::optional<Marker> ReadMarker(const cv::Mat1b& grey, const Quad& found) {
+    Outline outline = SnapToEdges(grey, SnapToEdges(grey, found).corners);
+    if (!FrameShape{grey.size()}.Contains(outline.corners)) return {};
 
-    const Cells brightness = SampleCells(grey, corners);
-    std::optional<Cells> cells = Normalise(brightness);
-    if (!cells || !HasBorderAndMargin(*cells) || !FollowsGrid(grey, corners, brightness)) return {};
+    const Cells brightness = SampleCells(grey, outline.corners);
+    const std::optional<InkToPaper> scale = InkToPaper::Measure(brightness);
+    if (!scale) return {};
+    const Cells cells = Normalised(brightness, *scale);
+    Cells sharp = Unblurred(cells, std::max(outline.blur / PixelsPerCell(outline.corners), kLeastBlur));
+    if (!HasBorderAndMargin(cells, sharp)) return {};
     for (int turn = 0; turn < 4; ++turn) {
-        if (const std::optional<int> id = ReadUpright(*cells)) return Marker{*id, corners};
-        cells = FromNextCorner(*cells);
-        std::ranges::rotate(corners, corners.begin() + 1);
+        if (const std::optional<int> id = ReadUpright(sharp)) {
+            if (!LooksLikeItsCells(grey, outline, *scale, sharp)) return {};
+            return Marker{*id, outline.corners};
+        }
+        sharp = FromNextCorner(sharp);
+        std::ranges::rotate(outline.corners, outline.corners.begin() + 1);
     }
     return {};
 }
