@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <numeric>
 #include <opencv2/aruco.hpp>
 #include <opencv2/imgproc.hpp>
 
 #include "Reader.h"
+#include "base/Assets.h"
 #include "capture/markers/CyclicBuffer.h"
 #include "markers/Api.h"
 #include "markers/MarkerCode.h"
+#include "webcam/Art.h"
 
 namespace {
 
@@ -112,16 +115,69 @@ TEST(Detector, SeesNothingOnAClutteredTable) {
 }
 
 TEST(Detector, TakesNoWhiteIconOnADarkBlockForAMarker) {
-    // Dots in the middles of a marker's white cells spell its id, but do not fill the grid.
-    Image picture(200, 200, cv::Vec4b(170, 170, 170, 255));
-    picture(cv::Rect(30, 30, 140, 140)).setTo(cv::Scalar(36, 90, 74, 255));
-    for (int row = 1; row <= 5; ++row) {
-        for (int column = 1; column <= 5; ++column) {
-            if (!MarkerCode::IsWhite(1019, column, row)) continue;
-            cv::circle(picture, {40 + 20 * column, 40 + 20 * row}, 7, cv::Scalar::all(255), cv::FILLED);
+    // Dots in the middles of a marker's white cells spell its id, but do not fill the grid: sharp or blurred, turned
+    // or not, from cells of 8 pixels up.
+    for (const int id : {1019, 341, 77}) {
+        for (const float cell : {8.0f, 11.5f, 20.0f, 33.0f}) {
+            Random random(id);
+            Image icon(cvRound(9 * cell), cvRound(9 * cell), cv::Vec4b(36, 90, 74, 255));
+            for (int row = 1; row <= 5; ++row) {
+                for (int column = 1; column <= 5; ++column) {
+                    if (!MarkerCode::IsWhite(id, column, row)) continue;
+                    const cv::Point2f middle = cv::Point2f(column + 1.5f, row + 1.5f) * cell;
+                    cv::circle(icon, middle * 16, cvRound(0.35f * cell * 16), cv::Scalar::all(255), cv::FILLED,
+                               cv::LINE_AA, 4);
+                }
+            }
+            Table table({cvRound(14 * cell), cvRound(14 * cell)}, random);
+            table.Lay(Image(cvRound(11 * cell), cvRound(11 * cell), cv::Vec4b(170, 170, 170, 255)),
+                      {7 * cell, 7 * cell});
+            table.Lay(icon, {7 * cell, 7 * cell}, random.Float(0, 90));
+            for (const float blur : {0.0f, 1.0f}) {
+                const Shot shot{.frame = table.Top().size(), .target = {7 * cell, 7 * cell}, .blur = blur, .noise = 2};
+                EXPECT_EQ(Reader().Read(shot.Photograph(table)), Program())
+                    << id << ", " << cell << " px, blur " << blur;
+            }
         }
     }
-    EXPECT_EQ(Reader().Read(picture), Program());
+}
+
+TEST(Detector, FindsNothingInAPlainFrameInNoiseOrAmongTheBlocksIcons) {
+    Reader reader;
+    for (const cv::Size size : {cv::Size(2, 2), cv::Size(640, 480)}) {
+        for (const int grey : {0, 128, 255})
+            EXPECT_EQ(reader.Read(Image(size, cv::Vec4b(grey, grey, grey, 255))), Program());
+    }
+    for (int seed = 1; seed <= 3; ++seed) {
+        Image noise(480, 640);
+        cv::RNG(seed).fill(noise, cv::RNG::UNIFORM, 0, 256);
+        EXPECT_EQ(reader.Read(noise), Program()) << seed;
+    }
+
+    // Every icon, white on its block, as large as a tile's marker and larger, seen sharp and blurred.
+    std::vector<std::string> icons;
+    for (const auto& file : std::filesystem::directory_iterator(Assets::Path("art/blocks"))) {
+        icons.push_back("blocks/" + file.path().stem().string());
+    }
+    ASSERT_GT(icons.size(), 50u);
+    const cv::Vec4b blocks[] = {{142, 91, 208, 255}, {36, 136, 74, 255}, {43, 118, 204, 255}, {212, 63, 60, 255}};
+    constexpr int kAcross = 12;
+    Random random(3);
+    for (const int iconPixels : {24, 40, 64, 110}) {
+        const int pitch = iconPixels * 3 / 2;
+        Table table({kAcross * pitch, int(icons.size() + kAcross - 1) / kAcross * pitch}, random);
+        for (std::size_t i = 0; i < icons.size(); ++i) {
+            const cv::Point2f centre = cv::Point2f(i % kAcross + 0.5f, i / kAcross + 0.5f) * pitch;
+            const float turn = random.Float(-20, 20);
+            table.Lay(Image(pitch - 4, pitch - 4, blocks[i % std::size(blocks)]), centre, turn);
+            table.Lay(Art(icons[i], {iconPixels, iconPixels}), centre, turn);
+        }
+        for (const float blur : {0.0f, 1.0f}) {
+            Shot shot{.frame = {1280, 720}, .blur = blur, .noise = 2};
+            shot.Fit({{0, 0}, cv::Size2f(table.Top().size())});
+            EXPECT_EQ(reader.Read(shot.Photograph(table)), Program()) << iconPixels << " px, blur " << blur;
+        }
+    }
 }
 
 TEST(Detector, FollowsAChangeOfFrameSizeFromCloseUpToFarAway) {
