@@ -21,7 +21,7 @@ Program RandomProgram(Random& random) {
     return program;
 }
 
-/// Takes away a row or a tile of the widest row, whichever makes the program more nearly square.
+/// Takes away a row or a tile of the widest row, whichever makes the program more nearly square. Leaves one tile.
 void Shorten(Program& program, const Layout& layout) {
     const cv::Size2f size = layout.Measure(program);
     auto& widest = *std::ranges::max_element(
@@ -38,22 +38,25 @@ void Shorten(Program& program, const Layout& layout) {
 ProgramScene::ProgramScene(float markerPixels, std::uint64_t seed) {
     Random random(seed);
     Shot shot = Shot::Rough({800, 600}, random);
-    shot.zoom = markerPixels / kMarkerWidth;
+    // Tiles drawn no coarser than the picture, so that the camera alone decides how sharp they look.
+    const int scale = std::max(1, int(std::ceil(markerPixels / kMarkerWidth)));
+    shot.zoom = markerPixels / (scale * kMarkerWidth);
     const int side = cvRound(1.3f * shot.frame.width / shot.zoom);
     shot.target = cv::Point2f(side, side) / 2;
 
     std::map<int, Image> tiles;  // drawn once, measured many times
-    const auto tile = [&](int id) { return tiles.contains(id) ? tiles[id] : tiles[id] = StandInTile(id); };
-    const Layout layout{.tile = tile, .seed = seed};
+    const auto tile = [&](int id) { return tiles.contains(id) ? tiles[id] : tiles[id] = StandInTile(id, scale); };
+    const Layout layout{.tile = tile, .rowPitch = float(scale * kRowPitch), .seed = seed};
     const auto area = [&] {
         const cv::Size2f size = layout.Measure(program);
         return cv::Rect2f(shot.target - cv::Point2f(size) / 2, size);
     };
     program = RandomProgram(random);
-    while (!shot.Shows(area())) Shorten(program, layout);
+    while (!shot.Shows(area()) && (program.size() > 1 || program[0].size() > 1)) Shorten(program, layout);
+    while (!shot.Shows(area())) shot.zoom *= 0.98f;  // a single tile that is too large for the picture
 
     Table table({side, side}, random);
-    table.Clutter(20, 1.5f * kMarkerWidth, random);
+    table.Clutter(20, 1.5f * scale * kMarkerWidth, random);
     layout.Lay(program, table, area().tl());
     picture = shot.Photograph(table);
 }

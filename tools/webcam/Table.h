@@ -15,6 +15,9 @@ public:
     /// Bare wood, of a shade that `random` picks.
     Table(cv::Size size, Random& random);
 
+    /// A table that this picture covers, such as a sheet of paper.
+    explicit Table(Image top) : top(std::move(top)) {}
+
     Table(const Table& other) : top(other.top.clone()) {}
     Table& operator=(const Table&) = delete;
 

@@ -11,8 +11,6 @@ namespace Webcam {
 namespace {
 
 constexpr int kTileHeight = 84;
-const cv::Vec4b kWhite(246, 246, 242, 255);
-const cv::Vec4b kBlack(34, 34, 38, 255);
 
 const std::array<cv::Vec4b, 5> kBlockColours = {
     {{142, 91, 208, 255}, {36, 136, 74, 255}, {43, 118, 204, 255}, {212, 63, 60, 255}, {255, 178, 62, 255}}};
@@ -73,27 +71,29 @@ std::vector<Placement> Arrange(const Layout& layout, const Program& program) {
 
 Image MarkerImage(int id, int pixelsPerCell) {
     using namespace MarkerCode;
-    Image marker(kCells + 2 * kQuietCells, kCells + 2 * kQuietCells, kWhite);
+    Image marker(kCells + 2 * kQuietCells, kCells + 2 * kQuietCells, kMarkerWhite);
     for (int row = 0; row < kCells; ++row) {
         for (int column = 0; column < kCells; ++column) {
-            if (!IsWhite(id, column, row)) marker(kQuietCells + row, kQuietCells + column) = kBlack;
+            if (!IsWhite(id, column, row)) marker(kQuietCells + row, kQuietCells + column) = kMarkerBlack;
         }
     }
     cv::resize(marker, marker, {}, pixelsPerCell, pixelsPerCell, cv::INTER_NEAREST);
     return marker;
 }
 
-Image StandInTile(int id) {
+Image StandInTile(int id, int scale) {
     constexpr std::array kWidths = {kTileHeight, 190, 230, 280};
     constexpr std::array kWords = {"", "If", "Step", "Repeat"};
     const int kind = id % kWidths.size();
-    Image tile(kTileHeight, kWidths[kind], kBlockColours[id % kBlockColours.size()]);
-    const Image marker = MarkerImage(id, kMarkerWidth / MarkerCode::kCells);
-    const int inset = (kTileHeight - marker.rows) / 2;
+    const int height = kTileHeight * scale;
+    Image tile(height, kWidths[kind] * scale, kBlockColours[id % kBlockColours.size()]);
+    const Image marker = MarkerImage(id, kMarkerWidth / MarkerCode::kCells * scale);
+    const int inset = (height - marker.rows) / 2;
     marker.copyTo(tile(cv::Rect({tile.cols - inset - marker.cols, inset}, marker.size())));
     if (kind > 0) {
-        cv::circle(tile, {34, kTileHeight / 2}, 18, kWhite, 7, cv::LINE_AA);
-        cv::putText(tile, kWords[kind], {66, 54}, cv::FONT_HERSHEY_DUPLEX, 1.1, kWhite, 3, cv::LINE_AA);
+        cv::circle(tile, cv::Point(34, kTileHeight / 2) * scale, 18 * scale, kMarkerWhite, 7 * scale, cv::LINE_AA);
+        cv::putText(tile, kWords[kind], cv::Point(66, 54) * scale, cv::FONT_HERSHEY_DUPLEX, 1.1 * scale, kMarkerWhite,
+                    3 * scale, cv::LINE_AA);
     }
     return tile;
 }

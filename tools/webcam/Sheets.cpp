@@ -1,0 +1,117 @@
+#include "webcam/Sheets.h"
+
+#include <set>
+#include <sstream>
+
+#include "markers/MarkerCode.h"
+#include "webcam/Tiles.h"
+
+namespace Webcam {
+namespace {
+
+/// Pixels of the table for one of the picture, at least: finer than the sensor's samples, so that its own pixels
+/// never show.
+constexpr float kFineness = 3;
+
+/// From one marker's middle to the next, in marker widths.
+constexpr float kPitch = 1.6f;
+
+/// Ids that no tile uses as a rule are left out: the first is nearly blank, the last has no top.
+int AnyId(Random& random) {
+    return random.Int(1, MarkerCode::kIdCount - 2);
+}
+
+/// A good camera's picture, but for its sharpness and its geometry.
+Shot Fair(cv::Size frame, Sharpness sharpness, Random& random) {
+    return {.frame = frame,
+            .barrel = random.Float(0, 0.02f),
+            .blur = sharpness.blur,
+            .noise = random.Float(1, 3),
+            .light = random.Float(0.8f, 1),
+            .shade = random.Float(0, 0.3f),
+            .camera = {.mosaic = true, .sharpening = sharpness.sharpening, .quality = random.Int(70, 95)},
+            .seed = random.Next()};
+}
+
+}  // namespace
+
+std::string Sharpness::Name() const {
+    if (blur > 0) return (std::ostringstream() << "blur " << blur).str();
+    return sharpening > 0 ? "sharpened" : "sharp";
+}
+
+MarkerSheet::MarkerSheet(cv::Size frame, float markerPixels, float turn, Sharpness sharpness, std::uint64_t seed) {
+    using MarkerCode::kCells;
+    Random random(seed);
+    shot = Fair(frame, sharpness, random);
+    const int cell = int(std::ceil(kFineness * markerPixels / kCells));
+    const int width = cell * kCells;
+    shot.zoom = markerPixels / width;
+    shot.turn = turn;
+    shot.slant = random.Float(0, 10);
+    shot.slantTowards = random.Float(0, 360);
+
+    // The paper reaches beyond the corners of the picture, whatever the turn and the slant.
+    const int pitch = cvRound(kPitch * width);
+    const int rows = int(std::ceil(1.3f * std::hypot(frame.width, frame.height) / shot.zoom / pitch)) + 1;
+    Image paper(rows * pitch, rows * pitch, kMarkerWhite);
+    // A marker in the middle, moved by as much as leaves it whole.
+    const float room = std::min(float(pitch), (frame.height - 10) / shot.zoom - (kCells + 2.0f) / kCells * width) / 2;
+    const auto shift = [&] { return random.Float(-room, room); };
+    shot.target = cv::Point2f((rows / 2 + 0.5f) * pitch - 0.5f + shift(), (rows / 2 + 0.5f) * pitch - 0.5f + shift());
+
+    std::set<int> laid;
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < rows; ++column) {
+            const cv::Rect place(column * pitch + (pitch - width) / 2, row * pitch + (pitch - width) / 2, width, width);
+            const int margin = cell * MarkerCode::kQuietCells;
+            const cv::Rect2f withMargin(place.x - margin, place.y - margin, width + 2 * margin, width + 2 * margin);
+            if (!shot.Shows(withMargin)) continue;
+            int id = AnyId(random);
+            while (laid.contains(id)) id = AnyId(random);
+            laid.insert(id);
+            ids.push_back(id);
+            const cv::Point2f topLeft(place.x - 0.5f, place.y - 0.5f);  // the outer edge of the corner pixel
+            corners.push_back({shot.Project(topLeft), shot.Project(topLeft + cv::Point2f(width, 0)),
+                               shot.Project(topLeft + cv::Point2f(width, width)),
+                               shot.Project(topLeft + cv::Point2f(0, width))});
+            const Image marker = MarkerImage(id, cell);
+            marker(cv::Rect(margin, margin, width, width)).copyTo(paper(place));
+        }
+    }
+    picture = shot.Photograph(Table(std::move(paper)));
+}
+
+CloseUp::CloseUp(Sharpness sharpness, std::uint64_t seed, cv::Size frame) {
+    Random random(seed);
+    shot = Fair(frame, sharpness, random);
+    shot.turn = random.Float(-20, 20);
+    shot.slant = random.Float(20, 50);
+    shot.slantTowards = random.Float(0, 360);
+
+    // Square tiles side by side when there are two; one of any width alone.
+    const int count = random.Int(1, 2);
+    for (int tile = 0; tile < count; ++tile) ids.push_back(count == 2 ? 4 * random.Int(1, 254) : AnyId(random));
+    const float markerPixels = random.Float(300, 500);
+    const int scale = int(std::ceil(2 * markerPixels / kMarkerWidth));
+    std::vector<Image> tiles;
+    for (int id : ids) tiles.push_back(StandInTile(id, scale));
+    const int gap = scale * kMarkerWidth / 4;
+    int across = -gap;
+    for (const Image& tile : tiles) across += tile.cols + gap;
+
+    // Wood as far as a slanted camera sees.
+    Table table(cv::Size(across, tiles[0].rows) * 7, random);
+    const cv::Rect2f area(3 * across, 3 * tiles[0].rows, across, tiles[0].rows);
+    float left = area.x;
+    for (const Image& tile : tiles) {
+        table.Lay(tile, {left + (tile.cols - 1) / 2.0f, area.y + (tile.rows - 1) / 2.0f});
+        left += tile.cols + gap;
+    }
+    shot.target = (area.tl() + area.br()) / 2;
+    shot.zoom = markerPixels / (scale * kMarkerWidth);
+    while (!shot.Shows(area)) shot.zoom *= 0.98f;
+    picture = shot.Photograph(table);
+}
+
+}  // namespace Webcam
