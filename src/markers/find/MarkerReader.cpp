@@ -207,58 +207,91 @@ float PixelsPerCell(const Quad& quad) {
 /// Takes back what blur has mixed into each cell from its neighbours, given the blur in cells. Each cell was sampled a
 /// quarter of a cell either side of its middle, and the blur mixes rows and columns alike.
 Cells Unblurred(const Cells& cells, float blur) {
+    std::array<float, 2 * kGrid - 1> mixed;  // by how far the cell lies from the one sampled
+    for (int apart = 1 - kGrid; apart < kGrid; ++apart) {
+        mixed[apart + kGrid - 1] = (Share(apart, -0.25f, blur) + Share(apart, 0.25f, blur)) / 2;
+    }
     cv::Matx<float, kGrid, kGrid> mixing;
     for (int sampled = 0; sampled < kGrid; ++sampled) {
-        for (int cell = 0; cell < kGrid; ++cell) {
-            mixing(sampled, cell) = (Share(cell, sampled - 0.25f, blur) + Share(cell, sampled + 0.25f, blur)) / 2;
-        }
+        for (int cell = 0; cell < kGrid; ++cell) mixing(sampled, cell) = mixed[cell - sampled + kGrid - 1];
     }
     const cv::Matx<float, kGrid, kGrid> unmixing = mixing.inv(cv::DECOMP_LU);
     return unmixing * cells * unmixing.t();
 }
 
-bool HasBorderAndMargin(const Cells& cells, const Cells& sharp) {
-    int lightInBorder = 0;
+bool HasMargin(const Cells& cells) {
     int darkInMargin = 0;
-    ForRing(kBorderRing, [&](int row, int column) { lightInBorder += sharp(row, column) > 0.5f; });
     ForRing(kMarginRing, [&](int row, int column) { darkInMargin += cells(row, column) < 0.5f; });
-    return lightInBorder == 0 && darkInMargin <= kMostDarkMarginCells;
+    return darkInMargin <= kMostDarkMarginCells;
+}
+
+bool HasBorder(const Cells& sharp) {
+    int lightInBorder = 0;
+    ForRing(kBorderRing, [&](int row, int column) { lightInBorder += sharp(row, column) > 0.5f; });
+    return lightInBorder == 0;
 }
 
 /// A white icon on a dark block can spell an id by chance, but its strokes do not fill the cells of the grid. So the
 /// marker must look everywhere as its cells would, blurred as much as its outer edges are, give or take a corner found
 /// a little off. The worst cell decides, since an icon may fit everywhere but where its strokes leave a cell unfilled.
 bool LooksLikeItsCells(const cv::Mat1b& grey, const Outline& outline, const InkToPaper& scale, const Cells& sharp) {
-    cv::Matx<float, kGrid, kGrid> ideal;
+    std::array<cv::Vec<float, kGrid>, kGrid> ideal;  // by rows
     for (int row = 0; row < kGrid; ++row) {
         for (int column = 0; column < kGrid; ++column) {
             const int ring = std::max(std::abs(row - kMiddle), std::abs(column - kMiddle));
-            ideal(row, column) = ring == kMarginRing || (ring < kBorderRing && sharp(row, column) > 0.5f);
+            ideal[row][column] = ring == kMarginRing || (ring < kBorderRing && sharp(row, column) > 0.5f);
         }
     }
     const float pixelsPerCell = PixelsPerCell(outline.corners);
     const float blur = std::max(outline.blur / pixelsPerCell, kLeastBlur);
     const std::array shifts = {-kStray / pixelsPerCell, 0.0f, kStray / pixelsPerCell};
 
-    // Three places across each cell of the square. What each cell gives to a place, shifted either way, is the same
-    // along both axes; and the ideal is blurred along its rows first.
+    // Three places across each cell that spells the id, where an icon leaves gaps. What each cell gives to a place,
+    // shifted either way, is the same along both axes, and only the nearest cells give anything; the ideal is blurred
+    // along its rows first.
     constexpr int kPerCell = 3;
-    constexpr int kPlaces = kCells * kPerCell;
-    using Line = cv::Matx<float, kGrid, 1>;
+    constexpr int kPlaces = kDataCells * kPerCell;
+    struct Shares {
+        cv::Vec<float, kGrid> ofCell;
+        int first = kGrid;
+        int last = -1;
+
+        float Dot(const cv::Vec<float, kGrid>& values) const {
+            float sum = 0;
+            for (int cell = first; cell <= last; ++cell) sum += ofCell[cell] * values[cell];
+            return sum;
+        }
+    };
     std::array<float, kPlaces> places;
-    std::array<std::array<Line, kPlaces>, shifts.size()> shares;
-    std::array<std::array<Line, kPlaces>, shifts.size()> acrossRows;
+    std::array<std::array<Shares, kPlaces>, shifts.size()> shares;
+    std::array<std::array<cv::Vec<float, kGrid>, kPlaces>, shifts.size()> acrossRows;
+    // A share depends only on how far the place lies from the cell.
+    std::array<std::array<std::array<float, 2 * kGrid - 1>, kPerCell>, shifts.size()> byDistance;
+    for (std::size_t shift = 0; shift < shifts.size(); ++shift) {
+        for (int within = 0; within < kPerCell; ++within) {
+            for (int apart = 1 - kGrid; apart < kGrid; ++apart) {
+                byDistance[shift][within][apart + kGrid - 1] =
+                    Share(apart, (within - 1) / float(kPerCell) + shifts[shift], blur);
+            }
+        }
+    }
     for (int i = 0; i < kPlaces; ++i) {
-        places[i] = kMiddle - kCells / 2 + i / kPerCell + (i % kPerCell - 1) / float(kPerCell);
+        const int inCell = kMiddle - kDataCells / 2 + i / kPerCell;
+        places[i] = inCell + (i % kPerCell - 1) / float(kPerCell);
         for (std::size_t shift = 0; shift < shifts.size(); ++shift) {
-            for (int cell = 0; cell < kGrid; ++cell)
-                shares[shift][i](cell) = Share(cell, places[i] + shifts[shift], blur);
-            acrossRows[shift][i] = ideal * shares[shift][i];
+            Shares& these = shares[shift][i];
+            for (int cell = 0; cell < kGrid; ++cell) {
+                these.ofCell[cell] = byDistance[shift][i % kPerCell][cell - inCell + kGrid - 1];
+                if (these.ofCell[cell] == 0) continue;
+                these.first = std::min(these.first, cell);
+                these.last = cell;
+            }
+            for (int row = 0; row < kGrid; ++row) acrossRows[shift][i][row] = these.Dot(ideal[row]);
         }
     }
 
     const cv::Matx33f toPicture = CellsToPicture(outline.corners);
-    cv::Matx<float, kCells, kCells> misfits = cv::Matx<float, kCells, kCells>::zeros();
+    cv::Matx<float, kDataCells, kDataCells> misfits = cv::Matx<float, kDataCells, kDataCells>::zeros();
     for (int y = 0; y < kPlaces; ++y) {
         for (int x = 0; x < kPlaces; ++x) {
             const cv::Point2f place(places[x], places[y]);
@@ -267,7 +300,7 @@ bool LooksLikeItsCells(const cv::Mat1b& grey, const Outline& outline, const InkT
             float highest = 0;
             for (std::size_t across = 0; across < shifts.size(); ++across) {
                 for (std::size_t down = 0; down < shifts.size(); ++down) {
-                    const float expected = acrossRows[across][x].dot(shares[down][y]);
+                    const float expected = shares[down][y].Dot(acrossRows[across][x]);
                     lowest = std::min(lowest, expected);
                     highest = std::max(highest, expected);
                 }
@@ -276,7 +309,7 @@ bool LooksLikeItsCells(const cv::Mat1b& grey, const Outline& outline, const InkT
             misfits(y / kPerCell, x / kPerCell) += miss * miss / (kPerCell * kPerCell);
         }
     }
-    const float worst = std::sqrt(*std::max_element(misfits.val, misfits.val + kCells * kCells));
+    const float worst = std::sqrt(*std::max_element(misfits.val, misfits.val + kDataCells * kDataCells));
     return worst < kLargestMisfit + kCoarseMisfit / pixelsPerCell;
 }
 
@@ -316,8 +349,9 @@ std::optional<Marker> ReadMarker(const cv::Mat1b& grey, const Quad& found) {
     const std::optional<InkToPaper> scale = InkToPaper::Measure(brightness);
     if (!scale) return {};
     const Cells cells = Normalised(brightness, *scale);
+    if (!HasMargin(cells)) return {};
     Cells sharp = Unblurred(cells, std::max(outline.blur / PixelsPerCell(outline.corners), kLeastBlur));
-    if (!HasBorderAndMargin(cells, sharp)) return {};
+    if (!HasBorder(sharp)) return {};
     for (int turn = 0; turn < 4; ++turn) {
         if (const std::optional<int> id = ReadUpright(sharp)) {
             if (!LooksLikeItsCells(grey, outline, *scale, sharp)) return {};
