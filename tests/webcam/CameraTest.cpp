@@ -49,6 +49,14 @@ TEST(Camera, LeavesOneMixedPixelAcrossASharpEdgeAtAnyPlaceAndTurn) {
         shot.blur = 1;
         EXPECT_GE(MixedPerRow(shot.Photograph(edge)), across + 1);
     }
+
+    // So does the edge of a piece that is turned as it is laid on the table.
+    Table table(Image(600, 600, cv::Vec4b(kBright, kBright, kBright, 255)));
+    table.Lay(Image(300, 300, cv::Vec4b(kDark, kDark, kDark, 255)), {300, 300}, 20);
+    const float turn = 20 * CV_PI / 180;
+    const Shot shot{
+        .frame = {60, 60}, .target = cv::Point2f(300, 300) + 150 * cv::Point2f(cos(turn), -sin(turn)), .zoom = 0.5f};
+    EXPECT_LE(MixedPerRow(shot.Photograph(table)), 1 + std::tan(turn));
 }
 
 TEST(Camera, KeepsWhereAnEdgeLiesToAFractionOfAPixel) {
