@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <opencv2/imgproc.hpp>
 #include <set>
 
@@ -59,13 +60,20 @@ TEST(Camera, LeavesOneMixedPixelAcrossASharpEdgeAtAnyPlaceAndTurn) {
     EXPECT_LE(MixedPerRow(shot.Photograph(table)), 1 + std::tan(turn));
 }
 
-TEST(Camera, KeepsWhereAnEdgeLiesToAFractionOfAPixel) {
+/// The light of a level as screens show it, from 0 to 1.
+double LightOf(std::uint8_t level) {
+    const double share = level / 255.0;
+    return share <= 0.04045 ? share / 12.92 : std::pow((share + 0.055) / 1.055, 2.4);
+}
+
+TEST(Camera, AddsUpLightNotLevelsSoThatAnEdgeLiesWhereItsPixelsLightSays) {
     const Table edge = Edge();
     for (float offset : {0.0f, 0.25f, 0.5f, 0.8f}) {
         const Shot shot{.frame = {20, 20}, .target = {199.5f + offset, 200}};
         const cv::Mat1b row = Grey(shot.Photograph(edge)).row(10);
         double bright = 0;
-        for (std::uint8_t level : row) bright += double(level - kDark) / (kBright - kDark);
+        for (std::uint8_t level : row)
+            bright += (LightOf(level) - LightOf(kDark)) / (LightOf(kBright) - LightOf(kDark));
         // The edge is at the picture's 9.5 less the offset; from there on the row is bright.
         EXPECT_NEAR(bright, 20 - (9.5 + 0.5 - offset), 0.07) << offset;
     }
