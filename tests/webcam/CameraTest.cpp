@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <opencv2/imgproc.hpp>
 #include <set>
 
@@ -49,15 +50,30 @@ TEST(Camera, LeavesOneMixedPixelAcrossASharpEdgeAtAnyPlaceAndTurn) {
         shot.blur = 1;
         EXPECT_GE(MixedPerRow(shot.Photograph(edge)), across + 1);
     }
+
+    // So does the edge of a piece that is turned as it is laid on the table.
+    Table table(Image(600, 600, cv::Vec4b(kBright, kBright, kBright, 255)));
+    table.Lay(Image(300, 300, cv::Vec4b(kDark, kDark, kDark, 255)), {300, 300}, 20);
+    const float turn = 20 * CV_PI / 180;
+    const Shot shot{
+        .frame = {60, 60}, .target = cv::Point2f(300, 300) + 150 * cv::Point2f(cos(turn), -sin(turn)), .zoom = 0.5f};
+    EXPECT_LE(MixedPerRow(shot.Photograph(table)), 1 + std::tan(turn));
 }
 
-TEST(Camera, KeepsWhereAnEdgeLiesToAFractionOfAPixel) {
+/// The light of a level as screens show it, from 0 to 1.
+double LightOf(std::uint8_t level) {
+    const double share = level / 255.0;
+    return share <= 0.04045 ? share / 12.92 : std::pow((share + 0.055) / 1.055, 2.4);
+}
+
+TEST(Camera, AddsUpLightNotLevelsSoThatAnEdgeLiesWhereItsPixelsLightSays) {
     const Table edge = Edge();
     for (float offset : {0.0f, 0.25f, 0.5f, 0.8f}) {
         const Shot shot{.frame = {20, 20}, .target = {199.5f + offset, 200}};
         const cv::Mat1b row = Grey(shot.Photograph(edge)).row(10);
         double bright = 0;
-        for (std::uint8_t level : row) bright += double(level - kDark) / (kBright - kDark);
+        for (std::uint8_t level : row)
+            bright += (LightOf(level) - LightOf(kDark)) / (LightOf(kBright) - LightOf(kDark));
         // The edge is at the picture's 9.5 less the offset; from there on the row is bright.
         EXPECT_NEAR(bright, 20 - (9.5 + 0.5 - offset), 0.07) << offset;
     }

@@ -38,8 +38,9 @@ void Shorten(Program& program, const Layout& layout) {
 ProgramScene::ProgramScene(float markerPixels, std::uint64_t seed) {
     Random random(seed);
     Shot shot = Shot::Rough({800, 600}, random);
-    // Tiles drawn no coarser than the picture, so that the camera alone decides how sharp they look.
-    const int scale = std::max(1, int(std::ceil(markerPixels / kMarkerWidth)));
+    // Tiles drawn at least twice as finely as the picture shows them, so that the camera alone decides how sharp they
+    // look.
+    const int scale = std::max(1, int(std::ceil(2 * markerPixels / kMarkerWidth)));
     shot.zoom = markerPixels / (scale * kMarkerWidth);
     const int side = cvRound(1.3f * shot.frame.width / shot.zoom);
     shot.target = cv::Point2f(side, side) / 2;

@@ -3,6 +3,7 @@
 #include <set>
 #include <sstream>
 
+#include "base/Geometry.h"
 #include "markers/MarkerCode.h"
 #include "webcam/Tiles.h"
 
@@ -51,32 +52,45 @@ MarkerSheet::MarkerSheet(cv::Size frame, float markerPixels, float turn, Sharpne
     shot.slant = random.Float(0, 10);
     shot.slantTowards = random.Float(0, 360);
 
-    // The paper reaches beyond the corners of the picture, whatever the turn and the slant.
+    // The paper reaches beyond the corners of the picture, also where the slant and the lens take in more.
     const int pitch = cvRound(kPitch * width);
-    const int rows = int(std::ceil(1.3f * std::hypot(frame.width, frame.height) / shot.zoom / pitch)) + 1;
-    Image paper(rows * pitch, rows * pitch, kMarkerWhite);
-    // A marker in the middle, moved by as much as leaves it whole.
-    const float room = std::min(float(pitch), (frame.height - 10) / shot.zoom - (kCells + 2.0f) / kCells * width) / 2;
-    const auto shift = [&] { return random.Float(-room, room); };
-    shot.target = cv::Point2f((rows / 2 + 0.5f) * pitch - 0.5f + shift(), (rows / 2 + 0.5f) * pitch - 0.5f + shift());
+    const float cosine = std::abs(std::cos(Radians(turn))), sine = std::abs(std::sin(Radians(turn)));
+    const float reach = 1.3f / shot.zoom / pitch;
+    const int columns = 2 * int(std::ceil(reach * (frame.width * cosine + frame.height * sine) / 2)) + 1;
+    const int rows = 2 * int(std::ceil(reach * (frame.width * sine + frame.height * cosine) / 2)) + 1;
+    Image paper(rows * pitch, columns * pitch, kMarkerWhite);
+
+    // A marker in the middle, moved by as much as leaves it whole. One that only just fits has to be seen squarely.
+    const float room = std::min(float(pitch), (frame.height - 10) / shot.zoom - (kCells + 2.0f) / kCells * width) / 3;
+    const auto shift = [&](float most) { return cv::Point2f(random.Float(-most, most), random.Float(-most, most)); };
+    const cv::Point2f middle = cv::Point2f(paper.cols - 1, paper.rows - 1) / 2;
+    shot.target = middle + shift(room);
+    const int margin = cell * MarkerCode::kQuietCells;
+    const auto place = [&](int row, int column) {
+        return cv::Rect(column * pitch + (pitch - width) / 2, row * pitch + (pitch - width) / 2, width, width);
+    };
+    const auto shows = [&](const cv::Rect& marker) {
+        return shot.Shows(cv::Rect2f(marker.x - margin, marker.y - margin, width + 2 * margin, width + 2 * margin));
+    };
+    if (!shows(place(rows / 2, columns / 2))) {
+        shot.slant = shot.barrel = 0;
+        shot.target = middle + shift(0.5f / shot.zoom);
+    }
 
     std::set<int> laid;
     for (int row = 0; row < rows; ++row) {
-        for (int column = 0; column < rows; ++column) {
-            const cv::Rect place(column * pitch + (pitch - width) / 2, row * pitch + (pitch - width) / 2, width, width);
-            const int margin = cell * MarkerCode::kQuietCells;
-            const cv::Rect2f withMargin(place.x - margin, place.y - margin, width + 2 * margin, width + 2 * margin);
-            if (!shot.Shows(withMargin)) continue;
+        for (int column = 0; column < columns; ++column) {
+            const cv::Rect marker = place(row, column);
+            if (!shows(marker)) continue;
             int id = AnyId(random);
             while (laid.contains(id)) id = AnyId(random);
             laid.insert(id);
             ids.push_back(id);
-            const cv::Point2f topLeft(place.x - 0.5f, place.y - 0.5f);  // the outer edge of the corner pixel
+            const cv::Point2f topLeft(marker.x - 0.5f, marker.y - 0.5f);  // the outer edge of the corner pixel
             corners.push_back({shot.Project(topLeft), shot.Project(topLeft + cv::Point2f(width, 0)),
                                shot.Project(topLeft + cv::Point2f(width, width)),
                                shot.Project(topLeft + cv::Point2f(0, width))});
-            const Image marker = MarkerImage(id, cell);
-            marker(cv::Rect(margin, margin, width, width)).copyTo(paper(place));
+            MarkerImage(id, cell)(cv::Rect(margin, margin, width, width)).copyTo(paper(marker));
         }
     }
     picture = shot.Photograph(Table(std::move(paper)));
@@ -93,16 +107,16 @@ CloseUp::CloseUp(Sharpness sharpness, std::uint64_t seed, cv::Size frame) {
     const int count = random.Int(1, 2);
     for (int tile = 0; tile < count; ++tile) ids.push_back(count == 2 ? 4 * random.Int(1, 254) : AnyId(random));
     const float markerPixels = random.Float(300, 500);
-    const int scale = int(std::ceil(2 * markerPixels / kMarkerWidth));
+    const int scale = int(std::ceil(1.5f * markerPixels / kMarkerWidth));
     std::vector<Image> tiles;
     for (int id : ids) tiles.push_back(StandInTile(id, scale));
     const int gap = scale * kMarkerWidth / 4;
     int across = -gap;
     for (const Image& tile : tiles) across += tile.cols + gap;
 
-    // Wood as far as a slanted camera sees.
-    Table table(cv::Size(across, tiles[0].rows) * 7, random);
-    const cv::Rect2f area(3 * across, 3 * tiles[0].rows, across, tiles[0].rows);
+    // Beyond the wood, far off under a steep slant, the floor shows.
+    Table table(cv::Size(across, tiles[0].rows) * 3, random);
+    const cv::Rect2f area(across, tiles[0].rows, across, tiles[0].rows);
     float left = area.x;
     for (const Image& tile : tiles) {
         table.Lay(tile, {left + (tile.cols - 1) / 2.0f, area.y + (tile.rows - 1) / 2.0f});

@@ -21,8 +21,8 @@ struct Sharpness {
 inline constexpr std::array<Sharpness, 5> kSharpnesses = {{{0, 0.8f}, {0, 0}, {0.5f, 0}, {1, 0}, {1.5f, 0}}};
 
 /// Plain markers in rows on white paper, each with its margin, as a webcam above the table takes them. The sharpness
-/// is as asked; the rest is drawn from the seed: a slant of up to 10 degrees, a lens that is a little bent, uneven
-/// light, noise, the colour filter and a good JPEG.
+/// is as asked; the rest is drawn from the seed: a slant of up to 10 degrees and a lens that is a little bent (neither
+/// when a marker only just fits), uneven light, noise, the colour filter and a good JPEG.
 struct MarkerSheet {
     /// A marker is `markerPixels` wide in the middle of the picture. The rows are turned by `turn` degrees and lie at
     /// any place against the pixels.

@@ -1,6 +1,8 @@
 #include "webcam/Shot.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
@@ -9,7 +11,10 @@
 namespace Webcam {
 namespace {
 
-using Colour = cv::Mat3b;  // RGB: the sensor and the camera know no alpha
+// RGB: the sensor and the camera know no alpha. Light falls on the sensor as it is, from 0 to 1; the camera hands
+// out its levels as screens show them, in bytes.
+using Light = cv::Mat3f;
+using Colour = cv::Mat3b;
 
 /// In picture widths: a lens that takes in about 60 degrees.
 constexpr double kFocalLength = 0.87;
@@ -20,6 +25,38 @@ const cv::Vec4b kFloor(84, 88, 96, 255);
 /// edge at any place and turn falls between some of them: a pixel that it crosses takes its share to about a ninth.
 constexpr int kSamples = 9;
 constexpr int kSampleStep = 2;  // from one sample down to the next, in ninths of a pixel
+
+/// The light of a level of a picture, and back: screens and cameras spend more levels on the dark.
+double LightOf(double level) {
+    const double share = level / 255;
+    return share <= 0.04045 ? share / 12.92 : std::pow((share + 0.055) / 1.055, 2.4);
+}
+
+double LevelOf(double light) {
+    return 255 * (light <= 0.0031308 ? 12.92 * light : 1.055 * std::pow(light, 1 / 2.4) - 0.055);
+}
+
+const std::array<float, 256> kLightOfLevel = [] {
+    std::array<float, 256> light;
+    for (int level = 0; level < 256; ++level) light[level] = float(LightOf(level));
+    return light;
+}();
+
+/// The camera's tone curve, from the sensor's light, in 16 bits, to the levels that it hands out.
+Colour Levels(const cv::Mat& sensorLight) {
+    static const std::vector<std::uint8_t> kLevelOfLight = [] {
+        std::vector<std::uint8_t> level(65536);
+        for (int light = 0; light < 65536; ++light)
+            level[light] = cv::saturate_cast<std::uint8_t>(LevelOf(light / 65535.0));
+        return level;
+    }();
+    Colour levels(sensorLight.size());
+    const cv::Mat3w light = sensorLight;
+    std::transform(light.begin(), light.end(), levels.begin(), [](const cv::Vec3w& pixel) {
+        return cv::Vec3b(kLevelOfLight[pixel[0]], kLevelOfLight[pixel[1]], kLevelOfLight[pixel[2]]);
+    });
+    return levels;
+}
 
 cv::Matx33d Translation(cv::Point2d by) {
     return {1, 0, by.x, 0, 1, by.y, 0, 0, 1};
@@ -43,7 +80,7 @@ cv::Matx33d TableToPicture(const Shot& shot) {
            tilt * Rotation(shot.turn - shot.slantTowards) * Scaling(shot.zoom) * Translation(-shot.target);
 }
 
-/// The lens's bending, about the middle of the picture, with distances in halves of its diagonal.
+/// The lens's bending about the middle of the picture, which grows with the square of the distance from there.
 struct Barrel {
     explicit Barrel(const Shot& shot)
         : middle(cv::Point2d(shot.frame.width - 1, shot.frame.height - 1) / 2),
@@ -66,12 +103,13 @@ struct Barrel {
     }
 
     cv::Point2d middle;
-    double strength;  // for a distance squared in pixels
+    double strength;  // for a distance squared, in pixels
 };
 
 /// Each pixel of the sensor takes the mean of the light that falls on all of it, so that a sharp edge leaves one
-/// pixel between its sides, at whatever place and angle it crosses. The table is sampled, not smoothed.
-Colour Expose(const Shot& shot, const Table& table) {
+/// pixel between its sides, at whatever place and angle it crosses. The table is sampled, not smoothed, and its
+/// levels are taken as light before they are added up.
+Light Expose(const Shot& shot, const Table& table) {
     const cv::Matx33d toTable = TableToPicture(shot).inv();
     const Barrel barrel(shot);
     const Image& top = table.Top();
@@ -79,64 +117,69 @@ Colour Expose(const Shot& shot, const Table& table) {
     for (int i = 0; i < kSamples; ++i) {
         samples[i] = {(i + 0.5) / kSamples - 0.5, (i * kSampleStep % kSamples + 0.5) / kSamples - 0.5};
     }
-    Colour picture(shot.frame);
-    cv::parallel_for_(cv::Range(0, picture.rows), [&](const cv::Range& rows) {
+    Light picture(shot.frame);
+    cv::parallel_for_(cv::Range(0, picture.rows), [&, toTable](const cv::Range& rows) {
+        const int columns = top.cols;
+        const int tableRows = top.rows;
         for (int y = rows.start; y < rows.end; ++y) {
+            cv::Vec3f* out = picture[y];
             for (int x = 0; x < picture.cols; ++x) {
-                int red = 0, green = 0, blue = 0;
+                float red = 0, green = 0, blue = 0;
                 for (const cv::Point2d& sample : samples) {
                     const cv::Point2d point = barrel.Straighten(cv::Point2d(x, y) + sample);
-                    const double depth = toTable(2, 0) * point.x + toTable(2, 1) * point.y + toTable(2, 2);
-                    const double scale = 1 / depth;
+                    const double scale = 1 / (toTable(2, 0) * point.x + toTable(2, 1) * point.y + toTable(2, 2));
                     const int column =
                         cvFloor((toTable(0, 0) * point.x + toTable(0, 1) * point.y + toTable(0, 2)) * scale + 0.5);
                     const int row =
                         cvFloor((toTable(1, 0) * point.x + toTable(1, 1) * point.y + toTable(1, 2)) * scale + 0.5);
                     const bool onTable =
-                        depth > 0 && unsigned(column) < unsigned(top.cols) && unsigned(row) < unsigned(top.rows);
+                        scale > 0 && unsigned(column) < unsigned(columns) && unsigned(row) < unsigned(tableRows);
                     const cv::Vec4b& light = onTable ? top(row, column) : kFloor;
-                    red += light[0];
-                    green += light[1];
-                    blue += light[2];
+                    red += kLightOfLevel[light[0]];
+                    green += kLightOfLevel[light[1]];
+                    blue += kLightOfLevel[light[2]];
                 }
-                picture(y, x) = cv::Vec3b((red + kSamples / 2) / kSamples, (green + kSamples / 2) / kSamples,
-                                          (blue + kSamples / 2) / kSamples);
+                out[x] = cv::Vec3f(red, green, blue) / kSamples;
             }
         }
     });
     return picture;
 }
 
-void Illuminate(const Shot& shot, Colour& picture, cv::RNG& random) {
+void Illuminate(const Shot& shot, Light& picture, cv::RNG& random) {
     cv::Mat1f patches(3, 4);
     random.fill(patches, cv::RNG::UNIFORM, 0, 1);
-    cv::normalize(patches, patches, 255 * shot.light * (1 - shot.shade), 255 * shot.light, cv::NORM_MINMAX);
-    cv::Mat1b light;
-    cv::resize(cv::Mat1b(patches), light, picture.size(), 0, 0, cv::INTER_CUBIC);
-    Colour lamp;
+    cv::normalize(patches, patches, shot.light * (1 - shot.shade), shot.light, cv::NORM_MINMAX);
+    cv::Mat1f light;
+    cv::resize(patches, light, picture.size(), 0, 0, cv::INTER_CUBIC);
+    Light lamp;
     cv::cvtColor(light, lamp, cv::COLOR_GRAY2RGB);
-    cv::multiply(picture, lamp, picture, 1 / 255.0);
-}
-
-void AddNoise(const Shot& shot, cv::Mat& picture, cv::RNG& random) {
-    cv::Mat grain(picture.size(), CV_16SC(picture.channels()));
-    random.fill(grain, cv::RNG::NORMAL, 0, shot.noise);
-    cv::add(picture, grain, picture, cv::noArray(), CV_8U);
+    cv::multiply(picture, lamp, picture);
 }
 
 /// The colour that the filter lets through to each pixel: red at even rows and columns, blue at odd ones.
-cv::Mat1b Filter(const Colour& picture) {
-    cv::Mat1b sensor(picture.size());
+cv::Mat1f Filter(const Light& picture) {
+    cv::Mat1f sensor(picture.size());
     for (int y = 0; y < picture.rows; ++y) {
         for (int x = 0; x < picture.cols; ++x) sensor(y, x) = picture(y, x)[y % 2 + x % 2];
     }
     return sensor;
 }
 
-Colour Demosaic(const cv::Mat1b& sensor) {
-    Colour picture;
-    cv::cvtColor(sensor, picture, cv::COLOR_BayerBG2RGB);
-    return picture;
+/// What the sensor holds, in 16 bits. Its grain grows with the square root of the light, as the photons come, and is
+/// `noise` levels at mid grey.
+cv::Mat Read(const Shot& shot, const cv::Mat& light, cv::RNG& random) {
+    cv::Mat sensor = light.clone();
+    if (shot.noise > 0) {
+        const double midGrey = LightOf(128);
+        const double levelsPerLight = (LevelOf(midGrey * 1.01) - LevelOf(midGrey * 0.99)) / (0.02 * midGrey);
+        cv::Mat grain(light.size(), light.type()), spread;
+        random.fill(grain, cv::RNG::NORMAL, 0, shot.noise / levelsPerLight / std::sqrt(midGrey));
+        cv::sqrt(cv::max(light, 0), spread);
+        sensor += grain.mul(spread);
+    }
+    sensor.convertTo(sensor, CV_16U, 65535);
+    return sensor;
 }
 
 void Sharpen(const Camera& camera, Colour& picture) {
@@ -197,18 +240,18 @@ void Shot::Fit(const cv::Rect2f& area) {
 Image Shot::Photograph(const Table& table) const {
     cv::RNG random(seed);
     // The lens: its blur spreads the light before the sensor takes the mean over each pixel, which comes to the same.
-    Colour picture = Expose(*this, table);
-    if (blur > 0) cv::GaussianBlur(picture, picture, {}, blur);
-    if (light < 1 || shade > 0) Illuminate(*this, picture, random);
+    Light onSensor = Expose(*this, table);
+    if (blur > 0) cv::GaussianBlur(onSensor, onSensor, {}, blur);
+    if (light < 1 || shade > 0) Illuminate(*this, onSensor, random);
 
-    // The sensor and the camera.
+    // The sensor, and the camera, which fills in the colours that the filter kept from each pixel.
+    Colour picture;
     if (camera.mosaic) {
-        cv::Mat sensor = Filter(picture);
-        if (noise > 0) AddNoise(*this, sensor, random);
-        picture = Demosaic(sensor);
-    } else if (noise > 0) {
-        cv::Mat sensor = picture;
-        AddNoise(*this, sensor, random);
+        cv::Mat colours;
+        cv::cvtColor(Read(*this, Filter(onSensor), random), colours, cv::COLOR_BayerBG2RGB);
+        picture = Levels(colours);
+    } else {
+        picture = Levels(Read(*this, onSensor, random));
     }
     if (camera.sharpening > 0) Sharpen(camera, picture);
     if (camera.quality > 0) Compress(camera, picture);

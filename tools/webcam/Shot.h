@@ -17,7 +17,7 @@ struct Camera {
 };
 
 /// How a camera looks at a table, and how poor its picture is. As it stands it is a perfect view from above, sharp to
-/// the pixel: each pixel holds the mean of the light that falls on it.
+/// the pixel: each pixel holds the mean of the light that falls on it, in the levels that a screen shows.
 struct Shot {
     cv::Size frame{800, 600};
     cv::Point2f target = {};  ///< The place on the table that is in the middle of the picture.
@@ -27,8 +27,8 @@ struct Shot {
     float slantTowards = 0;   ///< In which direction of the picture, in degrees.
     float barrel = 0;         ///< The lens's: the corners show what lies this share farther out, the middle is true.
     float blur = 0;           ///< Of the lens: standard deviation, in pixels.
-    float noise = 0;          ///< Of the sensor: standard deviation, of 255.
-    float light = 1;          ///< Brightness of the best lit part.
+    float noise = 0;          ///< Of the sensor: standard deviation at mid grey, of 255; more in the dark.
+    float light = 1;          ///< Brightness of the best lit part: the share of the light that reaches it.
     float shade = 0;          ///< The share of that light which the worst lit part lacks.
     Camera camera = {};
     std::uint64_t seed = 1;  ///< Shapes the shade and the noise.
