@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <opencv2/aruco.hpp>
+#include <opencv2/imgproc.hpp>
+#include <set>
+
+#include "Reader.h"
+#include "webcam/Sheets.h"
+
+namespace {
+
+/// How many of the laid ids were found, and how many found ids were not laid.
+struct Tally {
+    int found = 0;
+    int wrong = 0;
+
+    Tally(const std::vector<int>& laid, const std::vector<int>& read) {
+        std::multiset<int> left(laid.begin(), laid.end());
+        for (const int id : read) ++(left.extract(id) ? found : wrong);
+    }
+};
+
+std::vector<int> ReadByOpenCv(const Image& picture) {
+    static const auto dictionary = cv::aruco::getPredefinedDictionary(cv::aruco::DICT_ARUCO_ORIGINAL);
+    cv::Mat grey;
+    cv::cvtColor(picture, grey, cv::COLOR_RGBA2GRAY);
+    std::vector<std::vector<cv::Point2f>> corners;
+    std::vector<int> ids;
+    cv::aruco::detectMarkers(grey, dictionary, corners, ids);
+    return ids;
+}
+
+class CameraGrid : public testing::TestWithParam<Sharpness> {};
+
+// Widths from 20 pixels up to half the frame's height, mostly not a whole number of pixels a cell.
+TEST_P(CameraGrid, FindsAtLeastWhatOpenCvFindsInEveryCellAndEveryMarkerFrom28PixelsUpWhenSharp) {
+    const cv::Size frame(640, 480);
+    const float widths[] = {20, 23, 28, 31, 38, 50, 64.5f, 90, 113, 161, 240};
+    const float turns[] = {0, 12, 45};
+    const Sharpness sharpness = GetParam();
+    Reader reader;
+    for (const float width : widths) {
+        for (const float turn : turns) {
+            SCOPED_TRACE(testing::Message() << width << " px, " << sharpness.Name() << ", turned " << turn);
+            int laid = 0, ours = 0, theirs = 0, wrong = 0;
+            for (std::uint64_t seed = 1; seed <= (width < 60 ? 1 : 3); ++seed) {
+                const MarkerSheet sheet(frame, width, turn, sharpness, seed * 1000 + std::uint64_t(width));
+                reader.Detect(sheet.picture);
+                const Tally found(sheet.ids, reader.markers.Ids());
+                laid += sheet.ids.size();
+                ours += found.found;
+                wrong += found.wrong;
+                theirs += Tally(sheet.ids, ReadByOpenCv(sheet.picture)).found;
+            }
+            EXPECT_EQ(wrong, 0);
+            EXPECT_GE(ours, theirs) << "of " << laid;
+            if (width >= 28 && sharpness.blur == 0) {
+                EXPECT_EQ(ours, laid);
+            }
+        }
+    }
+}
+
+TEST_P(CameraGrid, ReadsCloseUpsOfOneOrTwoTilesAsAPhoneTakesThem) {
+    const Sharpness sharpness = GetParam();
+    for (std::uint64_t seed = 1; seed <= 4; ++seed) {
+        const CloseUp closeUp(sharpness, seed);
+        Reader reader;
+        reader.Detect(closeUp.picture);
+        std::vector<int> read = reader.markers.Ids();
+        std::ranges::sort(read);
+        std::vector<int> laid = closeUp.ids;
+        std::ranges::sort(laid);
+        EXPECT_EQ(read, laid) << sharpness.Name() << ", seed " << seed;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sharpness, CameraGrid, testing::ValuesIn(kSharpnesses), [](const auto& info) {
+    std::string name = info.param.Name();
+    std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
+    return name;
+});
+
+}  // namespace
