@@ -29,11 +29,39 @@ constexpr float kDoubt = 0.06f;
 constexpr int kMostDarkMarginCells = 6;
 /// How far, as a root mean square over a cell on the scale from ink to paper, a marker may look from its cells; and
 /// how much further for each pixel less in a cell, since a corner found a pixel off does more harm there.
-constexpr float kLargestMisfit = 0.12f;
-constexpr float kCoarseMisfit = 1.0f;
+constexpr float kLargestMisfit = 0.25f;
+constexpr float kCoarseMisfit = 1.1f;
 constexpr float kLeastBlur = 0.05f;
+/// The power that turns a level into what is read: a camera's curve is about 2.2.
+constexpr float kCurve = 1.5f;
 /// Pixels that a corner may be off.
 constexpr float kStray = 0.6f;
+
+/// A camera hands out its levels on a curve, but a lens blurs light, so that a white cell spreads further into a black
+/// one than the levels show. Blur that comes after the curve, as a camera or a program shrinks a picture, mixes levels
+/// instead. Markers are read on a curve between the two, which reads both.
+float Light(std::uint8_t level) {
+    static const std::array<float, 256> light = [] {
+        std::array<float, 256> table;
+        for (int i = 0; i < 256; ++i) table[i] = 255 * std::pow(i / 255.0f, kCurve);
+        return table;
+    }();
+    return light[level];
+}
+
+/// The light between pixels. Outside the picture its edge goes on.
+float SampleLight(const cv::Mat1b& grey, cv::Point2f point) {
+    // With the limit first, a coordinate that is not a number gives the limit too.
+    const float x = std::min(grey.cols - 1.01f, std::max(0.0f, point.x));
+    const float y = std::min(grey.rows - 1.01f, std::max(0.0f, point.y));
+    const int column = static_cast<int>(x);
+    const int row = static_cast<int>(y);
+    const std::uint8_t* above = grey[row] + column;
+    const std::uint8_t* below = grey[row + 1] + column;
+    const float upper = Light(above[0]) + (Light(above[1]) - Light(above[0])) * (x - column);
+    const float lower = Light(below[0]) + (Light(below[1]) - Light(below[0])) * (x - column);
+    return upper + (lower - upper) * (y - row);
+}
 
 struct Line {
     cv::Point2f point;
@@ -52,12 +80,12 @@ struct Step {
 };
 
 Step MeasureStep(const cv::Mat1b& grey, cv::Point2f point, cv::Point2f outward, int reach) {
-    float previous = Sample(grey, point - outward * reach);
+    float previous = SampleLight(grey, point - outward * reach);
     float weights = 1;
     float moment = 0;
     float square = 0;
     for (int offset = 1 - reach; offset <= reach; ++offset) {
-        const float brightness = Sample(grey, point + outward * offset);
+        const float brightness = SampleLight(grey, point + outward * offset);
         const float rise = std::max(0.0f, brightness - previous);
         const float at = offset - 0.5f;
         weights += rise * rise;
@@ -135,7 +163,7 @@ Cells SampleCells(const cv::Mat1b& grey, const Quad& quad) {
     for (int row = 0; row < kGrid; ++row) {
         for (int column = 0; column < kGrid; ++column) {
             for (cv::Point2f spot : Square(cv::Point2f(column, row), 0.25f)) {
-                cells(row, column) += Sample(grey, Project(toPicture, spot)) / 4;
+                cells(row, column) += SampleLight(grey, Project(toPicture, spot)) / 4;
             }
         }
     }
@@ -295,7 +323,8 @@ bool LooksLikeItsCells(const cv::Mat1b& grey, const Outline& outline, const InkT
     for (int y = 0; y < kPlaces; ++y) {
         for (int x = 0; x < kPlaces; ++x) {
             const cv::Point2f place(places[x], places[y]);
-            const float actual = scale(Sample(grey, Project(toPicture, place)), place - cv::Point2f(kMiddle, kMiddle));
+            const float actual =
+                scale(SampleLight(grey, Project(toPicture, place)), place - cv::Point2f(kMiddle, kMiddle));
             float lowest = 1;
             float highest = 0;
             for (std::size_t across = 0; across < shifts.size(); ++across) {
