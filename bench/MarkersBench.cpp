@@ -11,13 +11,14 @@
 #include "markers/BoardGeometry.h"
 #include "webcam/BoardScene.h"
 #include "webcam/ProgramScene.h"
+#include "webcam/Sheets.h"
 #include "webcam/Shot.h"
 
 using namespace Orvani::Markers;
 
 namespace {
 
-constexpr int kScenesPerSize = 100;
+constexpr int kScenesPerBand = 40;
 
 /// Counts this thread's time only, so that a busy machine does not change the figures.
 template <class Work>
@@ -52,10 +53,33 @@ struct Score {
     double milliseconds = 0;
 };
 
+/// Marker widths in the middle of the picture, from the smallest that a webcam reads to half the picture's height.
+struct Band {
+    const char* name;
+    float least;
+    std::array<float, 3> widths;  ///< mostly not a whole number of pixels a cell
+};
+const Band kBands[] = {{"20", 20, {20, 23, 26}},
+                       {"28", 28, {28, 33, 38.5f}},
+                       {"42", 42, {43, 53, 64.5f}},
+                       {"70", 70, {73, 97, 131}},
+                       {"150", 150, {156, 214, 295}}};
+
+/// Sharp pictures are sharpened or not; blurred ones are from half a pixel to a pixel and a half out of focus.
+Webcam::Sharpness SharpnessOf(bool blurred, int scene) {
+    const auto& all = Webcam::kSharpnesses;
+    return blurred ? all[2 + scene % 3] : all[scene % 2];
+}
+
+std::string Run(int band, bool blurred) {
+    return "ReadPrograms/" + std::to_string(band) + "/" + std::to_string(int(blurred));
+}
+
 /// Our time is for the camera's RGBA frame and includes the sorting; OpenCV's detector is handed a grey picture.
 void ReadPrograms(benchmark::State& state) {
     const OneThread oneThread;
-    const int markerPixels = int(state.range(0));
+    const Band& band = kBands[state.range(0)];
+    const bool blurred = state.range(1);
     const auto dictionary = cv::aruco::getPredefinedDictionary(cv::aruco::DICT_ARUCO_ORIGINAL);
     Detector detector(MarkerType::Aruco, DetectionMode::Negative);
     VectorSorter sorter;
@@ -65,7 +89,9 @@ void ReadPrograms(benchmark::State& state) {
     int scenes = 0;
     int exact = 0;
     for (auto _ : state) {
-        const Webcam::ProgramScene scene(markerPixels, 1000 * markerPixels + scenes++);
+        const float width = band.widths[scenes % band.widths.size()];
+        const std::uint64_t seed = 100000 * state.range(0) + 1000 * blurred + scenes;
+        const Webcam::ProgramScene scene(width, seed, SharpnessOf(blurred, scenes++));
         const std::vector<std::uint8_t> frame = Webcam::BottomRowFirst(scene.picture);
         const double milliseconds = MillisecondsOf([&] {
             detector.Detect({frame, scene.picture.cols, scene.picture.rows}, LineOrder::BottomTop, markers);
@@ -83,48 +109,61 @@ void ReadPrograms(benchmark::State& state) {
         theirs.milliseconds += MillisecondsOf([&] { cv::aruco::detectMarkers(grey, dictionary, corners, ids); });
         theirs.Add(scene.program, ids);
     }
+    state.SetLabel(std::string("markers from ") + band.name + " px, " + (blurred ? "blurred" : "sharp"));
     state.counters = {{"tiles", ours.tiles},         {"found", ours.found},
                       {"wrong", ours.wrong},         {"exact", 100.0 * exact / scenes},
                       {"opencvFound", theirs.found}, {"opencvMs", theirs.milliseconds / scenes}};
 }
 BENCHMARK(ReadPrograms)
-    ->Arg(42)
-    ->Arg(28)
-    ->Arg(21)
-    ->Iterations(kScenesPerSize)
+    ->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1}})
+    ->Iterations(kScenesPerBand)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-std::string Run(int markerPixels) {
-    return "ReadPrograms/" + std::to_string(markerPixels);
+/// The worst of every band and sharpness, or of those from 28 pixels up.
+template <class Measure>
+double Worst(bool from28, bool sharpOnly, Measure measure, bool highest) {
+    double worst = highest ? -1e9 : 1e9;
+    for (int band = 0; band < int(std::size(kBands)); ++band) {
+        if (from28 && kBands[band].least < 28) continue;
+        for (const bool blurred : {false, true}) {
+            if (sharpOnly && blurred) continue;
+            const double value = measure(Run(band, blurred));
+            worst = highest ? std::max(worst, value) : std::min(worst, value);
+        }
+    }
+    return worst;
 }
 
-Target FindsAsMany(int pixels) {
-    return {"Tiles found at " + std::to_string(pixels) + " pixels, beyond OpenCV's default detector", Target::AtLeast,
-            0, "tiles", [=](const Figures& figures) {
-                return figures.Counter(Run(pixels), "found") - figures.Counter(Run(pixels), "opencvFound");
-            }};
-}
-
-const Target kFindsAsMany[] = {FindsAsMany(42), FindsAsMany(28), FindsAsMany(21)};
+const Target kFindsAsMany("Tiles found in every band of widths, sharp and blurred, beyond OpenCV's default detector",
+                          Target::AtLeast, 0, "tiles", [](const Figures& figures) {
+                              return Worst(
+                                  false, false,
+                                  [&](const std::string& run) {
+                                      return figures.Counter(run, "found") - figures.Counter(run, "opencvFound");
+                                  },
+                                  false);
+                          });
 
 const Target kNoWrongId("Wrong ids from 28 pixels up", Target::AtMost, 0, "ids", [](const Figures& figures) {
-    return figures.Counter(Run(42), "wrong") + figures.Counter(Run(28), "wrong");
+    return Worst(
+        true, false, [&](const std::string& run) { return figures.Counter(run, "wrong"); }, true);
 });
 
-const Target kExact("Programs exactly right from one frame, from 28 pixels up", Target::AtLeast, 98, "%",
+const Target kExact("Programs exactly right from one frame, from 28 pixels up, when sharp", Target::AtLeast, 98, "%",
                     [](const Figures& figures) {
-                        return std::min(figures.Counter(Run(42), "exact"), figures.Counter(Run(28), "exact"));
+                        return Worst(
+                            true, true, [&](const std::string& run) { return figures.Counter(run, "exact"); }, false);
                     });
 
 const Target kQuick("Reading a frame, against OpenCV's default detector", Target::AtMost, 20, "% of its time",
                     [](const Figures& figures) {
-                        double worst = 0;
-                        for (int pixels : {42, 28, 21}) {
-                            const std::string run = Run(pixels);
-                            worst = std::max(worst, figures.Milliseconds(run) / figures.Counter(run, "opencvMs"));
-                        }
-                        return 100 * worst;
+                        return 100 * Worst(
+                                         false, false,
+                                         [&](const std::string& run) {
+                                             return figures.Milliseconds(run) / figures.Counter(run, "opencvMs");
+                                         },
+                                         true);
                     });
 
 /// A cell is right when it is rightly empty, or has the right token in the right turn.

@@ -35,9 +35,13 @@ void Shorten(Program& program, const Layout& layout) {
 
 }  // namespace
 
-ProgramScene::ProgramScene(float markerPixels, std::uint64_t seed) {
+ProgramScene::ProgramScene(float markerPixels, std::uint64_t seed, std::optional<Sharpness> sharpness) {
     Random random(seed);
     Shot shot = Shot::Rough({800, 600}, random);
+    if (sharpness) {
+        shot.blur = sharpness->blur;
+        shot.camera.sharpening = sharpness->sharpening;
+    }
     // Tiles drawn at least twice as finely as the picture shows them, so that the camera alone decides how sharp they
     // look.
     const int scale = std::max(1, int(std::ceil(2 * markerPixels / kMarkerWidth)));
@@ -55,8 +59,12 @@ ProgramScene::ProgramScene(float markerPixels, std::uint64_t seed) {
     program = RandomProgram(random);
     while (!shot.Shows(area()) && (program.size() > 1 || program[0].size() > 1)) Shorten(program, layout);
     while (!shot.Shows(area())) shot.zoom *= 0.98f;  // a single tile that is too large for the picture
+    // The table reaches beyond the picture, also when a tile fills it.
+    const cv::Size2f laid = layout.Measure(program);
+    const int wide = std::max(side, cvRound(1.5f * std::max(laid.width, laid.height)));
+    shot.target = cv::Point2f(wide, wide) / 2;
 
-    Table table({side, side}, random);
+    Table table({wide, wide}, random);
     table.Clutter(20, 1.5f * scale * kMarkerWidth, random);
     layout.Lay(program, table, area().tl());
     picture = shot.Photograph(table);

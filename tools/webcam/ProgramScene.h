@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "webcam/Sheets.h"
 #include "webcam/Tiles.h"
 
 namespace Webcam {
@@ -8,7 +11,8 @@ namespace Webcam {
 struct ProgramScene {
     /// `markerPixels` is the width of a marker in the middle of the picture, before the slant shortens it, unless a
     /// single tile would not fit into the picture at that width.
-    ProgramScene(float markerPixels, std::uint64_t seed);
+    /// A sharpness, when given, takes the place of the rough camera's own.
+    ProgramScene(float markerPixels, std::uint64_t seed, std::optional<Sharpness> sharpness = {});
 
     Program program;
     Image picture;

@@ -31,6 +31,7 @@ constexpr int kMostDarkMarginCells = 6;
 /// how much further for each pixel less in a cell, since a corner found a pixel off does more harm there.
 constexpr float kLargestMisfit = 0.25f;
 constexpr float kCoarseMisfit = 1.1f;
+constexpr float kStripesStrictness = 0.6f;
 constexpr float kLeastBlur = 0.05f;
 /// The power that turns a level into what is read: a camera's curve is about 2.2.
 constexpr float kCurve = 1.5f;
@@ -262,7 +263,8 @@ bool HasBorder(const Cells& sharp) {
 /// A white icon on a dark block can spell an id by chance, but its strokes do not fill the cells of the grid. So the
 /// marker must look everywhere as its cells would, blurred as much as its outer edges are, give or take a corner found
 /// a little off. The worst cell decides, since an icon may fit everywhere but where its strokes leave a cell unfilled.
-bool LooksLikeItsCells(const cv::Mat1b& grey, const Outline& outline, const InkToPaper& scale, const Cells& sharp) {
+bool LooksLikeItsCells(const cv::Mat1b& grey, const Outline& outline, const InkToPaper& scale, const Cells& sharp,
+                       int id) {
     std::array<cv::Vec<float, kGrid>, kGrid> ideal;  // by rows
     for (int row = 0; row < kGrid; ++row) {
         for (int column = 0; column < kGrid; ++column) {
@@ -339,7 +341,9 @@ bool LooksLikeItsCells(const cv::Mat1b& grey, const Outline& outline, const InkT
         }
     }
     const float worst = std::sqrt(*std::max_element(misfits.val, misfits.val + kDataCells * kDataCells));
-    return worst < kLargestMisfit + kCoarseMisfit / pixelsPerCell;
+    // A bar in a key cap or a bold letter can show plain stripes, so those must fit better.
+    const float strictness = MarkerCode::IsPlainStripes(id) ? kStripesStrictness : 1;
+    return worst < strictness * (kLargestMisfit + kCoarseMisfit / pixelsPerCell);
 }
 
 std::optional<int> ReadUpright(const Cells& cells) {
@@ -383,7 +387,7 @@ std::optional<Marker> ReadMarker(const cv::Mat1b& grey, const Quad& found) {
     if (!HasBorder(sharp)) return {};
     for (int turn = 0; turn < 4; ++turn) {
         if (const std::optional<int> id = ReadUpright(sharp)) {
-            if (!LooksLikeItsCells(grey, outline, *scale, sharp)) return {};
+            if (!LooksLikeItsCells(grey, outline, *scale, sharp, *id)) return {};
             return Marker{*id, outline.corners};
         }
         sharp = FromNextCorner(sharp);
