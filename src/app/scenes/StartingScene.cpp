@@ -1,5 +1,8 @@
 #include "app/scenes/Scenes.h"
 #include "base/Assets.h"
+#include "base/Files.h"
+#include "base/Log.h"
+#include "base/Text.h"
 #include "engine/Engine.h"
 #include "level/program/Translator.h"
 #include "quest/model/storage/XMLFileQuestRepository.h"
@@ -58,6 +61,9 @@ void AddDeviceGlue(SceneObject& device) {
 
 // The managers wake in this order, and each may use those before it.
 void BuildStartingScene(Scene& scene, const GameConfig& config, const LanguagesConfig& languages) {
+    if (const int removed = Files::RemoveLeftoversOfKilledWrites(Engine::Current().dataFolder)) {
+        Log::Info(Text::Format("Removed {0} files of saves that were cut short.", removed));
+    }
     AddManager<GameConfigManager>(scene, config, languages);
     AddManager<Translator>(scene);
     AddManager<GeneralAudio>(scene);
