@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Text.h"
 #include "engine/Desktop.h"
 #include "engine/Engine.h"
 #include "engine/ui/Controls.h"
@@ -63,6 +64,13 @@ Routine VexoCloudLoginScreen::LoginCoroutine(VexoCloudService::VexoAuthData auth
 
     if (result == Result::Success) {
         co_yield RealSeconds(kAnswerDelay);
+        if (const int count = GetVexoCloudService().GetQuestsPutAside()) {
+            co_yield WaitMessageBox(QuestsPutAsideTitle, Caption([count] {
+                                        return Text::Replace(Localization::Translate(QuestsPutAsideDesc), "{count}",
+                                                             Text::ToString(count));
+                                    }),
+                                    OK);
+        }
         onLoggedIn.Raise();
         if (GetVexoCloudService().GetUser()->IsSpecialOfflineUser()) Localization::Refresh();
     } else {
