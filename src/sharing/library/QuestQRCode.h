@@ -3,6 +3,7 @@
 #include "sharing/library/LibraryWindows.h"
 #include "sharing/qr/QRCodec.h"
 
+class ConfirmationDialogBox;
 class QRScanner;
 
 /// Shows a quest's signed bytes as a QR code.
@@ -42,7 +43,8 @@ private:
     QuestModel::QuestPtr quest;
 };
 
-/// The window that reads a quest from a code, or a whole library from the address in one.
+/// The window that reads a quest from a code, or a whole library from the address in one. A library comes over HTTPS
+/// only, and replaces the quests here when the teacher says so.
 class QuestQRCodeScanner : public Component {
 public:
     void Show();
@@ -53,12 +55,21 @@ public:
     Ref<QuestThumbnail> questThumbnail;
     Ref<SceneObject> questPreviewLayer, loader;
     Ref<QuestLoadScreen> questLoadScreen;
+    /// Has a "Message" label, which tells what would be replaced.
+    Ref<ConfirmationDialogBox> replaceLibraryConfirmation;
     QuestModel::QuestPtr decodedQuest;
     QuestRelatedEvent onPlayDecodedQuestRequest, onEditDecodedQuestRequest, onSaveDecodedQuestRequest;
 
 private:
+    void OnCreate() override;
     Routine DownloadWebQuests(std::string address);
     void OnQuestDeserialized(QuestModel::QuestPtr quest);
     void OnInvalidQRCode(const std::exception& reason);
+    /// Says why, and leaves the library as it was.
+    void RefuseLibrary(Caption message, std::string_view reason);
+    void AskToReplaceLibrary(std::vector<QuestModel::QuestDTO> records);
+    void ReplaceLibrary();
     void QuestPackageDownloaded();
+
+    std::vector<QuestModel::QuestDTO> downloadedLibrary;
 };

@@ -284,6 +284,9 @@ QuestWindowsManager& AddQuestLibrary(ui::Builder canvas) {
     QuestWindowsManager& manager = AddQuestWindows(canvas);
 
     manager.questLoadScreen = scanner.questLoadScreen = library;
+    namespace ScanTerms = ScriptTerms::Vexo_MainMenuScene_ScanQRScreen;
+    scanner.replaceLibraryConfirmation = AddConfirmationDialog(
+        canvas, "ReplaceLibraryConfirmation", ScanTerms::ReplaceLibraryTitle, Caption(" "), "icons/cloud-download");
     manager.questWizardWindow = wizard;
     manager.questQRCodeScanner = scanner;
     library.questPreviewWindow = preview;

@@ -152,6 +152,7 @@ public:
     int port = 0;
     std::mutex mutex;
     std::map<std::string, Script> scripts;
+    std::map<std::string, Reply> files;
     Names requests;
     /// By user name, then by quest name.
     std::map<std::string, std::map<std::string, Fields>> quests;
@@ -168,6 +169,10 @@ private:
 
     Reply Answer(const httplib::Request& request, const Form& form) {
         const std::lock_guard lock(mutex);
+        if (request.method == "GET" && files.contains(request.path)) {
+            requests.emplace_back("file");
+            return files[request.path];
+        }
         const Account* account = AccountOf(request);
         const std::string name = requests.emplace_back(NameOf(request, account));
         EXPECT_EQ(request.get_header_value("X-CLIENT-TOKEN"), account ? account->token : "") << name;
@@ -244,6 +249,11 @@ void TestPortal::AnswerOnce(const std::string& request, Reply reply, int skipped
 std::vector<std::string> TestPortal::TakeRequests() {
     const std::lock_guard lock(server->mutex);
     return std::exchange(server->requests, {});
+}
+
+void TestPortal::Serve(const std::string& path, Reply reply) {
+    const std::lock_guard lock(server->mutex);
+    server->files[path] = std::move(reply);
 }
 
 void TestPortal::LogInElsewhere() {

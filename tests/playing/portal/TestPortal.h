@@ -42,6 +42,8 @@ public:
     /// The names of the requests since the last call.
     std::vector<std::string> TakeRequests();
 
+    /// Answers a GET of `path`, such as "/school/quests.xml", which is then a request called "file".
+    void Serve(const std::string& path, Reply reply);
     /// From now on the account can be entered only by force.
     void LogInElsewhere();
     void PutQuest(const std::string& name, const std::string& content, const std::string& created);
