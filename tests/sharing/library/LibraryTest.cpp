@@ -117,6 +117,8 @@ TEST_F(Library, SortsFiltersAndPagesThroughWhatCanBeRead) {
     ExpectLoggedError("\"Broken\" cannot be read");
 
     game->Tap("LoadQuestButton");
+    EXPECT_TRUE(Text::Contains(game->TextOf("ReadProblems/Texts/UnreadableQuests"), ": 1."));
+    EXPECT_FALSE(game->IsShown("ReadProblems/Texts/UnreadableFile"));
     const Names orders[] = {{"apple", "cherry+", "Banana"},
                             {"Banana", "cherry+", "apple"},
                             {"apple", "Banana", "cherry+"},
@@ -141,6 +143,30 @@ TEST_F(Library, SortsFiltersAndPagesThroughWhatCanBeRead) {
     EXPECT_FALSE(game->IsShown("QuestPreviewWindow"));
     EXPECT_TRUE(game->IsShown("NoQuestsWithFilters"));
     EXPECT_TRUE(GetQuestRepository().ExistsByName("Broken"));
+}
+
+TEST_F(Library, SaysWhereItKeptAFileThatCouldNotBeRead) {
+    ExpectLoggedError("could not be read");
+    game.Restart([&] { Files::Write(game.PathOf("quests.xml"), "<quests><quest name="); });
+    game->WaitFor("MainMenuScreen");
+    game->Tap("LoadQuestButton");
+    EXPECT_TRUE(game->IsShown("NoQuestExists"));
+    const std::string notice = game->TextOf("ReadProblems/Texts/UnreadableFile");
+    const std::string kept = game.PathOf("quests.xml.damaged");
+    EXPECT_TRUE(Text::Contains(notice, kept)) << notice;
+    EXPECT_EQ(Files::Read(kept), "<quests><quest name=");
+    EXPECT_FALSE(game->IsShown("ReadProblems/Texts/UnreadableQuests"));
+
+    // It says so until the end of the run, also after a new quest is saved.
+    game->Tap("QuestLoadScreen/Header/BackButton");
+    Stock({"New"});
+    game->Tap("LoadQuestButton");
+    EXPECT_EQ(Listed(*game), Names{"New"});
+    EXPECT_TRUE(game->IsShown("ReadProblems/Texts/UnreadableFile"));
+    game.Restart();
+    game->WaitFor("MainMenuScreen");
+    game->Tap("LoadQuestButton");
+    EXPECT_FALSE(game->IsShown("ReadProblems"));
 }
 
 TEST_F(Library, ACloneIsSavedUnderACheckedNameAndWhatItReplacesIsListedAfresh) {
