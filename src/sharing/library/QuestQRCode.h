@@ -50,6 +50,8 @@ public:
     void Show();
     void StartScanning();
     void OnQRCodeDecoded(const std::string& text);
+    /// Says how many quests come and how many go, and replaces the library if the teacher agrees.
+    void AskToReplaceLibrary(std::vector<QuestModel::QuestDTO> records);
 
     Ref<QRScanner> scanner;
     Ref<QuestThumbnail> questThumbnail;
@@ -67,7 +69,6 @@ private:
     void OnInvalidQRCode(const std::exception& reason);
     /// Says why, and leaves the library as it was.
     void RefuseLibrary(Caption message, std::string_view reason);
-    void AskToReplaceLibrary(std::vector<QuestModel::QuestDTO> records);
     void ReplaceLibrary();
     void QuestPackageDownloaded();
 

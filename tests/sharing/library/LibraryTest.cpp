@@ -443,6 +443,19 @@ TEST(LibraryLook, EveryWindowFitsInEveryLanguage) {
         GetQuestRepository().Initialize({});
         look("LoadQuestButton", "empty");
         game->Tap("QuestLoadScreen/Header/BackButton");
+        ExpectLoggedError("could not be read");
+        ExpectLoggedError("cannot be read");
+        game.Restart([&] {
+            Files::Write(game.PathOf("quests.xml"), "<quests");
+            Files::Write(game.PathOf("quests.xml.damaged"), "in the way");
+        });
+        game->WaitFor("MainMenuScreen");
+        Stock({"Over the river+"});
+        std::vector<QuestDTO> records = GetQuestRepository().GetRecords();
+        records.emplace_back("Broken", 0, "AAAA");
+        GetQuestRepository().Initialize(records);
+        look("LoadQuestButton", "unreadable");
+        game->Tap("QuestLoadScreen/Header/BackButton");
         look("QuestButtons/ScanQRButton", "no-camera");
         Scenes::Find<QuestQRCodeScanner>()->OnQRCodeDecoded(QuestDTO(*MakeFullQuest()).GetQuestData());
         check("scanned");

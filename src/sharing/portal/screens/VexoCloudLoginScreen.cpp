@@ -37,6 +37,12 @@ void LinkTo(ui::Button& link, Term address) {
 
 }  // namespace
 
+Caption VexoCloudLoginScreen::QuestsPutAsideMessage(int count) {
+    return [count] {
+        return Text::Replace(Localization::Translate(QuestsPutAsideDesc), "{count}", Text::ToString(count));
+    };
+}
+
 void VexoCloudLoginScreen::OnCreate() {
     LinkTo(*registerOnlineLink, RegisterOnlineURL);
     LinkTo(*privacyPolicyLink, PrivacyPolicyURL);
@@ -65,11 +71,7 @@ Routine VexoCloudLoginScreen::LoginCoroutine(VexoCloudService::VexoAuthData auth
     if (result == Result::Success) {
         co_yield RealSeconds(kAnswerDelay);
         if (const int count = GetVexoCloudService().GetQuestsPutAside()) {
-            co_yield WaitMessageBox(QuestsPutAsideTitle, Caption([count] {
-                                        return Text::Replace(Localization::Translate(QuestsPutAsideDesc), "{count}",
-                                                             Text::ToString(count));
-                                    }),
-                                    OK);
+            co_yield WaitMessageBox(QuestsPutAsideTitle, QuestsPutAsideMessage(count), OK);
         }
         onLoggedIn.Raise();
         if (GetVexoCloudService().GetUser()->IsSpecialOfflineUser()) Localization::Refresh();
