@@ -339,10 +339,13 @@ TEST(LibraryAndPortal, ALibraryFromACodeComesOverHttpsOnlyAndSaysThatThePortalFo
     game.portal.Serve("/to-plain.xml",
                       {.status = 302, .location = Text::Replace(elsewhere.Url(), "https", "http") + "/q.xml"});
     game.portal.Serve("/q.xml", {200, library});
-    scan(game.portal.Url() + "/to-plain.xml");
-    EXPECT_EQ(game->TextOf("ErrorBox/Message"), Localization::Translate(Terms::DownloadFailed));
-    game->Tap("ErrorBox/Buttons/OKButton");
-    game->Tap("ScanQRScreen/CloseButton");
+    game.portal.Serve("/huge.xml", {200, "<quests>" + std::string(6'000'000, ' ') + "</quests>"});
+    for (const char* path : {"/to-plain.xml", "/huge.xml"}) {
+        scan(game.portal.Url() + path);
+        EXPECT_EQ(game->TextOf("ErrorBox/Message"), Localization::Translate(Terms::DownloadFailed)) << path;
+        game->Tap("ErrorBox/Buttons/OKButton");
+        game->Tap("ScanQRScreen/CloseButton");
+    }
     EXPECT_EQ(elsewhere.TakeRequests(), Names{});
     EXPECT_EQ(GetQuestRepository().Count(), 1);
 
