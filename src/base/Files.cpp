@@ -163,9 +163,10 @@ std::string MoveAside(const std::string& path, std::string_view label) {
     return aside;
 }
 
-int RemoveLeftoversOfKilledWrites(const std::string& folder) {
+int RemoveLeftoversOfKilledWrites(const std::string& folder, std::string_view prefix) {
     int removed = 0;
     for (const std::string& name : List(folder)) {
+        if (!name.starts_with(prefix)) continue;
         const std::optional<pid_t> writer = WriterOf(name);
         const std::string path = Join(folder, name);
         std::error_code error;

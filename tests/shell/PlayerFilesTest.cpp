@@ -207,7 +207,8 @@ TEST_F(PlayerFiles, TheNextStartRemovesWhatAKilledSaveLeftButNotWhatAnotherGameI
     game.AddPlayer("Łucja");
     const std::string running = Text::Format("Łucja.xml.{0}.tmp", getppid());
     using Names = std::vector<std::string>;
-    const Names leftovers = {"quests.xml.4194305.tmp", "accounts.xml.2147483647.tmp", "Łucja.xml.999999999.tmp"};
+    const Names leftovers = {"quests.xml.4194305.tmp", "accounts.xml.2147483647.tmp", "Łucja.xml.999999999.tmp",
+                             "updates/Lumaro-2.0.exe.4194305.tmp"};
     const Names others = {running, "notes.tmp", "quests.xml.tmp", "photo.4194305.tmp.jpg", "x.-5.tmp"};
     game.Restart([&] {
         for (const std::string& name : leftovers) Files::Write(game.PathOf(name), "half");

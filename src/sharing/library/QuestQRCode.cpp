@@ -120,7 +120,8 @@ void QuestQRCodeGenerator::Show(QuestPtr questToShare) {
 
 void QuestQRCodeGenerator::SaveQRCodeToGallery() {
     const bool isSaved = TryOrShowError(Terms::SaveFailed, [&] {
-        GalleryController::SaveImageToGallery(DrawPoster(*quest), "Lumaro_" + DateTime::Now().Format("yyyyMMddHHmmss"));
+        GalleryController::SaveImageToGallery(DrawPoster(*quest),
+                                              std::string(kPosterPrefix) + DateTime::Now().Format("yyyyMMddHHmmss"));
     });
     saveToGalleryPanel->SetActive(!isSaved);
     savedToGalleryConfirmation->SetActive(isSaved);

@@ -29,6 +29,9 @@ void SaveImageToGallery(const Bitmap& picture, const std::string& filenameWithou
 /// The window that shows a quest beside its code, and saves both as a poster.
 class QuestQRCodeGenerator : public Component {
 public:
+    /// Begins the name of each poster among the user's pictures.
+    static constexpr std::string_view kPosterPrefix = "Lumaro_";
+
     static Bitmap DrawPoster(const QuestModel::Quest& quest);
 
     /// Says so instead when the quest has no code.

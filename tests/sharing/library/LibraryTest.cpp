@@ -254,6 +254,17 @@ TEST_F(Library, AQuestOfTheWizardOrAFullOneComesBackFromItsPoster) {
     }
 }
 
+TEST_F(Library, TheNextStartRemovesOnlyItsOwnPostersThatAKillCutShort) {
+    const std::string ours = gallery->folder.Path("Lumaro_20260101120000.jpg.4194305.tmp");
+    const std::string theirs = gallery->folder.Path("holiday.jpg.4194305.tmp");
+    game.Restart([&] {
+        for (const std::string& path : {ours, theirs}) Files::Write(path, "half");
+    });
+    game->WaitFor("MainMenuScreen");
+    EXPECT_FALSE(Files::Exists(ours));
+    EXPECT_TRUE(Files::Exists(theirs));
+}
+
 TEST_F(Library, APosterThatWasNotWrittenIsNotCalledSaved) {
     Files::Write(gallery->path = gallery->folder.Path("file"), "in the way");
     ExpectLoggedError(gallery->path);
