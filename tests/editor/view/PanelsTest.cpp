@@ -143,6 +143,8 @@ TEST_F(EditorPanels, TheStarsWindowBringsWhatAnotherDeviceAsksForWithinItsLimits
     }
     requirements.AddRequirement(Rate::ThreeStars,
                                 std::make_shared<QuestRequirementSolutionLength>(*quest, 200, AsStored{}));
+    const QuestMapObjectType unknownKind(ElementClass::Checkpoint, SlotValue::Stored(ElementClass::Checkpoint, 6));
+    requirements.Add<QuestRequirementObjectCompletion>(Rate::OneStar, *quest, unknownKind, 2);
     Open(quest);
     game->Tap("RequirementsButton");
     EXPECT_EQ(game->TextOf("DifferentVariables/CountText"), "200 x");
@@ -154,6 +156,7 @@ TEST_F(EditorPanels, TheStarsWindowBringsWhatAnotherDeviceAsksForWithinItsLimits
     EXPECT_TRUE(std::ranges::any_of(kept, [](const auto& blocks) {
         return int(blocks->GetBlockType()) == 9 && blocks->GetNumberOfRequiredBlocks() == 3;
     })) << "kept as it came";
+    EXPECT_TRUE(Quest().GetRequirements().FindObjectCompletionRequirement(Rate::OneStar, unknownKind));
 }
 
 TEST_F(EditorPanels, ManyGoalsScrollUnderTheMouse) {

@@ -74,6 +74,11 @@ std::pair<int, int> UsedBlocks(const QuestRequirement& requirement) {
     return {int(blocks.GetBlockType()), blocks.GetNumberOfRequiredBlocks()};
 }
 
+std::pair<int, int> ObjectsToComplete(const QuestRequirement& requirement) {
+    const auto& objects = dynamic_cast<const QuestRequirementObjectCompletion&>(requirement);
+    return {objects.GetObjectType().objectSlot->GetNumber(), objects.GetStoredRequired()};
+}
+
 std::pair<int, int> LineLimit(const QuestRequirement& requirement) {
     return {dynamic_cast<const QuestRequirementSolutionLength&>(requirement).GetMaxNumberOfCodeLines(), 0};
 }
@@ -159,7 +164,6 @@ TEST(QuestBytes, TheReaderSaysWhatIsWrong) {
         {"10 01 0010", "10 00 0010", "Number of tracks has to be between 1 and 3"},
         {"10 01 0010", "10 01 0001", "Length of track has to be at least 2"},
         {"00000001 00111", "00000001 00010", "Inventory cannot hold a QuestMapCharacter."},
-        {"00001 00110 001", "00001 00110 010", "Invalid quest: unknown object slot 2."},
         {"00010 00001100", "00100 00001100", "Invalid quest: unknown requirement class 4."},
         {"00010 00001100", "00010", "Invalid quest: the data ends before its required count."},
     };
@@ -186,6 +190,7 @@ TEST(QuestBytes, EveryNumberThatFitsARequirementsFieldIsReadAsItStands) {
         {"0001 00011 00000000 11001000", UsedBlocks, {0, 200}, false},
         {"0001 00011 00000111 00000010", UsedBlocks, {7, 2}, true},
         {"0001 00010 11001000", LineLimit, {200, 0}, true},
+        {"0001 00001 00011 111 00000011", ObjectsToComplete, {7, 3}, true},
         {"0001 00010 00110011", LineLimit, {51, 0}, false},
     };
     const std::string_view twoStars = "0001 00011 00000101 00000011 ";

@@ -79,6 +79,9 @@ TEST(QuestScene, PlaysAQuestThatAsksForWhatThisGameCannotGive) {
     }
     requirements.AddRequirement(Rate::ThreeStars,
                                 std::make_shared<QuestRequirementSolutionLength>(*quest, 200, AsStored{}));
+    requirements.Add<QuestRequirementObjectCompletion>(
+        Rate::ThreeStars, *quest,
+        QuestMapObjectType(ElementClass::Checkpoint, SlotValue::Stored(ElementClass::Checkpoint, 6)), 2);
     QuestPlayer game;
     game.Open(quest);
     const Outcome outcome = game.Play("STEP 3");
@@ -86,7 +89,8 @@ TEST(QuestScene, PlaysAQuestThatAsksForWhatThisGameCannotGive) {
     EXPECT_EQ(ReadRows(game->Find("SummaryWindow")),
               (Lines{"End the program at +", "Visit 1 x 1 / 1 +", "Do everything for *+",
                      "Use 3 x BLOCKS THAT THIS GAME DOES NOT KNOW -", "Use 200 x DIFFERENT VARIABLES -",
-                     "Do everything for **-", "Use fewer than 201 lines +"}));
+                     "Do everything for **-", "Use fewer than 201 lines +"}))
+        << "a kind that no object has asks for nothing, and is not shown";
 }
 
 TEST(QuestScene, CountsAFunctionThatCallsItselfOnceOnEachChain) {

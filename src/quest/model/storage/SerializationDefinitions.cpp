@@ -223,13 +223,18 @@ const ObjectSD& WriteObjectType(BitWriter& out, const QuestMapObjectType& type) 
     return row;
 }
 
+// A requirement may name a slot that another device knows and this game does not; it goes back as it came.
 void ObjectKind::Write(BitWriter& out, const QuestMapObjectType& type, const Quest&) const {
-    WriteObjectType(out, type);
+    if (!type.objectSlot) {
+        throw QuestException("Cannot write the quest: it names no slot of " + GetClassName(type.objectClass) + ".");
+    }
+    WriteClass(out, kObjectClass, kQuestMapObjectSDs, &ObjectSD::objectClass, type.objectClass);
+    out.Write(kObjectSlot, type.objectSlot->GetNumber());
 }
 
 QuestMapObjectType ObjectKind::Read(BitReader& in, const Quest&) const {
     const ElementClass objectClass = ReadClass(in, kObjectClass, kQuestMapObjectSDs).objectClass;
-    return {objectClass, ReadSlot(in, kObjectSlot, objectClass)};
+    return {objectClass, SlotValue::Stored(objectClass, std::uint8_t(in.Read(kObjectSlot)))};
 }
 
 }  // namespace
