@@ -52,7 +52,7 @@ bool CanBeRead(const QuestDTO& record) {
     }
 }
 
-/// As the portal is: a redirect may lead to another host, but never away from HTTPS.
+/// HTTPS only, as for the portal. A redirect may lead to another host, but the network never follows one away from it.
 bool IsSecureAddress(std::string_view address) {
     return address.starts_with("https://");
 }
@@ -199,7 +199,7 @@ void QuestQRCodeScanner::AskToReplaceLibrary(std::vector<QuestDTO> records) {
 
 /// Anyone can print a code, so the library that it replaces is kept as a backup.
 void QuestQRCodeScanner::ReplaceLibrary() {
-    const bool isReplaced = TryOrShowError(ScanTerms::DownloadFailed, [&] {
+    const bool isReplaced = TryOrShowError(ScanTerms::ReplaceFailed, [&] {
         GetQuestRepository().BackUp();
         GetQuestRepository().Initialize(downloadedLibrary);
     });
