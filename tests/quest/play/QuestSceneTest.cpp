@@ -220,6 +220,8 @@ TEST(QuestScene, FitsEveryLanguageAndScreen) {
                                                                  1);
             requirements.Add<QuestRequirementSolutionUsedBlocks>(Rate::TwoStars, *quest,
                                                                  SolutionBlockType::DifferentVariables, 2);
+            requirements.AddRequirement(Rate::TwoStars, std::make_shared<QuestRequirementSolutionUsedBlocks>(
+                                                            *quest, SolutionBlockType(9), 1, AsStored{}));
             requirements.Add<QuestRequirementSolutionLength>(Rate::ThreeStars, *quest, 10);
             game.Open(quest);
             look("board");
