@@ -1,13 +1,16 @@
 #include "base/Files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <QStandardPaths>
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 
 namespace fs = std::filesystem;
 
@@ -54,6 +57,30 @@ void Rename(const std::string& from, const std::string& to) {
     std::error_code error;
     fs::rename(from, to, error);
     ThrowIfFailed(to, error);
+}
+
+constexpr std::string_view kTemporaryEnding = ".tmp";
+
+std::string TemporaryNameOf(const std::string& path) {
+    return path + "." + std::to_string(getpid()) + std::string(kTemporaryEnding);
+}
+
+/// The process whose `Write` left the file behind, when the name is such a leftover's.
+std::optional<pid_t> WriterOf(std::string_view name) {
+    if (!name.ends_with(kTemporaryEnding)) return std::nullopt;
+    name.remove_suffix(kTemporaryEnding.size());
+    const size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos || dot == 0) return std::nullopt;
+    const std::string_view digits = name.substr(dot + 1);
+    pid_t pid = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), pid);
+    if (error != std::errc() || end != digits.data() + digits.size() || pid <= 0) return std::nullopt;
+    return pid;
+}
+
+/// This process writes nothing yet when it looks.
+bool IsAnotherRunningProcess(pid_t pid) {
+    return pid != getpid() && (kill(pid, 0) == 0 || errno == EPERM);
 }
 
 std::string GameFolderIn(QStandardPaths::StandardLocation location) {
@@ -108,7 +135,7 @@ void Write(const std::string& path, std::string_view content) {
     if (const std::string folder = FolderOf(path); !folder.empty()) fs::create_directories(folder, error);
     ThrowIfFailed(path, error);
 
-    const std::string temporary = path + "." + std::to_string(getpid()) + ".tmp";
+    const std::string temporary = TemporaryNameOf(path);
     try {
         Descriptor(temporary, O_WRONLY | O_CREAT | O_TRUNC, path).WriteAndFlush(content);
         Rename(temporary, path);
@@ -134,6 +161,19 @@ std::string MoveAside(const std::string& path, std::string_view label) {
     const std::string aside = FreeName(path + "." + std::string(label));
     Rename(path, aside);
     return aside;
+}
+
+int RemoveLeftoversOfKilledWrites(const std::string& folder, std::string_view prefix) {
+    int removed = 0;
+    for (const std::string& name : List(folder)) {
+        if (!name.starts_with(prefix)) continue;
+        const std::optional<pid_t> writer = WriterOf(name);
+        const std::string path = Join(folder, name);
+        std::error_code error;
+        if (!writer || IsAnotherRunningProcess(*writer) || !fs::is_regular_file(path, error)) continue;
+        if (fs::remove(path, error)) ++removed;
+    }
+    return removed;
 }
 
 std::string UserDataFolder() {

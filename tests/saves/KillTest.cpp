@@ -4,6 +4,7 @@
 
 #include <csignal>
 
+#include "base/Files.h"
 #include "base/TempFolder.h"
 #include "base/Text.h"
 #include "engine/Engine.h"
@@ -24,7 +25,9 @@ constexpr int kKillsPerFolder = 5;
 /// The part of the game that keeps files.
 class Keeper {
 public:
+    /// Starts as the game does, which first clears away what a kill left half-written.
     Keeper(const std::string& folder, const GameConfig& config) : engine({folder}), quests(folder) {
+        Files::RemoveLeftoversOfKilledWrites(folder);
         Instantiate(nullptr, "Config").Add<GameConfigManager>(config, LanguagesConfig());
         accounts = Instantiate(nullptr, "Accounts").Add<AccountsManager>();
         results = Instantiate(nullptr, "Results").Add<ResultsManager>();
@@ -116,6 +119,7 @@ TEST(KillingTheGame, LosesNothingThatWasStoredBefore) {
             for (const int save : KillWhileSaving(folder.Path(), config, kill * 1000, random)) stored.push_back(save);
 
             Keeper keeper(folder.Path(), config);
+            for (const std::string& name : Files::List(folder.Path())) ASSERT_FALSE(name.ends_with(".tmp")) << name;
             ASSERT_TRUE(keeper.CanChooseEveryPlayer());
             for (const int save : stored) ASSERT_TRUE(keeper.Holds(save)) << "Save " << save << " is lost";
         }

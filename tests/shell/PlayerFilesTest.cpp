@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -199,6 +201,22 @@ TEST_F(PlayerFiles, WhatCannotBeSavedIsReportedAndLeavesTheRestAlone) {
     EXPECT_EQ(Contents(), before);
     EXPECT_EQ(Manager().GetAccounts().accounts.size(), 2u);
     EXPECT_TRUE(Results().IsLevelActive("m01level02")) << "the child plays on";
+}
+
+TEST_F(PlayerFiles, TheNextStartRemovesWhatAKilledSaveLeftButNotWhatAnotherGameIsWriting) {
+    game.AddPlayer("Łucja");
+    const std::string running = Text::Format("Łucja.xml.{0}.tmp", getppid());
+    using Names = std::vector<std::string>;
+    const Names leftovers = {"quests.xml.4194305.tmp", "accounts.xml.2147483647.tmp", "Łucja.xml.999999999.tmp",
+                             "updates/Lumaro-2.0.exe.4194305.tmp"};
+    const Names others = {running, "notes.tmp", "quests.xml.tmp", "photo.4194305.tmp.jpg", "x.-5.tmp"};
+    game.Restart([&] {
+        for (const std::string& name : leftovers) Files::Write(game.PathOf(name), "half");
+        for (const std::string& name : others) Files::Write(game.PathOf(name), "mine");
+    });
+    game.ChoosePlayer("Łucja");
+    for (const std::string& name : leftovers) EXPECT_FALSE(Files::Exists(game.PathOf(name))) << name;
+    for (const std::string& name : others) EXPECT_EQ(Contents()[name], "mine") << name;
 }
 
 }  // namespace

@@ -1,9 +1,14 @@
 #include "app/scenes/Scenes.h"
 #include "base/Assets.h"
+#include "base/Files.h"
+#include "base/Log.h"
+#include "base/Text.h"
 #include "engine/Engine.h"
+#include "engine/Gallery.h"
 #include "level/program/Translator.h"
 #include "quest/model/storage/XMLFileQuestRepository.h"
 #include "quest/play/scene/QuestEnvironmentRepository.h"
+#include "sharing/library/QuestQRCode.h"
 #include "sharing/portal/cloud/VexoCloudService.h"
 #include "sharing/thumbnails/QuestThumbnailGenerator.h"
 #include "shell/LoadingSceneManager.h"
@@ -45,6 +50,17 @@ void MakeServices(ServiceContainer& services) {
     services.vexoCloudService->ForgetUserIfLibraryIsLost();
 }
 
+/// Only the game's own: its data folder holds nothing else, and among the user's pictures only its posters are its.
+void RemoveLeftoversOfKilledSaves() {
+    const std::string data = Engine::Current().dataFolder;
+    int removed = Files::RemoveLeftoversOfKilledWrites(data) +
+                  Files::RemoveLeftoversOfKilledWrites(Files::Join(data, WindowsUpdateManager::kFolder));
+    if (const std::string pictures = Device<Gallery>().GalleryPath(); !pictures.empty()) {
+        removed += Files::RemoveLeftoversOfKilledWrites(pictures, QuestQRCodeGenerator::kPosterPrefix);
+    }
+    if (removed) Log::Info(Text::Format("Removed {0} files of saves that were cut short.", removed));
+}
+
 void AddDeviceGlue(SceneObject& device) {
     device.Add<PersistentObject>().IsPersistent = true;
     device.Add<KeysController>();
@@ -58,6 +74,7 @@ void AddDeviceGlue(SceneObject& device) {
 
 // The managers wake in this order, and each may use those before it.
 void BuildStartingScene(Scene& scene, const GameConfig& config, const LanguagesConfig& languages) {
+    RemoveLeftoversOfKilledSaves();
     AddManager<GameConfigManager>(scene, config, languages);
     AddManager<Translator>(scene);
     AddManager<GeneralAudio>(scene);

@@ -35,7 +35,10 @@ private:
     void AddLinesRow(ui::Builder window);
 
     void IncreaseBlockRequirement(const RowPtr& row) { row->block->SetNumberOfRequiredBlocks(row->Count() + 1); }
-    void DecreaseBlockRequirement(const RowPtr& row) { row->block->SetNumberOfRequiredBlocks(row->Count() - 1); }
+    /// A count from another device may lie beyond what this game can ask for; the first step takes it down to that.
+    void DecreaseBlockRequirement(const RowPtr& row) {
+        row->block->SetNumberOfRequiredBlocks(std::min(row->Count() - 1, row->Max()));
+    }
     void LockUnlock(const RowPtr& row);
     void NextRequirement();
     void PreviousRequirement();

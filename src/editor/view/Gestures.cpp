@@ -19,9 +19,14 @@ void VEXOEdytorView::GameGridMouseClick(const PointerEvent& event) {
         case Place: return PlaceItem(cell);
         case PanelDrag: return FinishBigObject(cell);
         case ConnectActivables: return ToggleLink(cell);
-        case Delete:
-            if (const ObjectPtr doomed = Map().FindOneAtPosition(cell)) DeleteItem(doomed);
+        case Delete: {
+            // The hero stays, and hides what he stands on: the eraser takes that, which nothing else could reach.
+            const ObjectList here = Map().GetObjectsAt(cell);
+            const auto beneath = std::ranges::find_if(here, [](const ObjectPtr& object) { return !IsHero(*object); });
+            if (beneath != here.end()) return DeleteItem(*beneath);
+            if (!here.empty()) DeleteItem(here.front());
             return;
+        }
         default: return;
     }
 }

@@ -13,10 +13,12 @@
 #include "selftest/shortcuts/Shortcuts.h"
 #include "sharing/library/QuestQRCode.h"
 #include "sharing/portal/cloud/VexoCloudService.h"
+#include "sharing/portal/screens/VexoCloudLoginScreen.h"
 #include "shell/LoadingSceneManager.h"
 #include "shell/ServiceContainer.h"
 #include "shell/accounts/AccountsManager.h"
 #include "shell/config/GameConfig.h"
+#include "terms/Vexo.h"
 
 namespace {
 
@@ -309,6 +311,21 @@ void VisitVexo(Tour tour) {
             QuestModel::QuestByteSerializer().SerializeToBase64(played));
     });
     tour.Shoot("ScannedQuest", "QuestPreviewLayer");
+    tour.Shoot("ReplaceLibraryConfirmation", [](Tour each) {
+        each.PressIfShown("ReplaceLibraryConfirmation/MiddlePanel/NoButton");
+        each.Call([] {
+            const auto& library = ServiceContainer::instance()->GetQuestRepository().GetRecords();
+            Scenes::Find<QuestQRCodeScanner>()->AskToReplaceLibrary({library.begin(), library.end()});
+        });
+        each.Wait("ReplaceLibraryConfirmation");
+    });
+    tour.Press("ReplaceLibraryConfirmation/MiddlePanel/NoButton");
+    tour.Shoot("InsecureLibraryAddress", [](Tour each) {
+        each.PressIfShown("ErrorBox/Buttons/OKButton");
+        each.Call([] { Scenes::Find<QuestQRCodeScanner>()->OnQRCodeDecoded("http://school.example/quests.xml"); });
+        each.Wait("ErrorBox");
+    });
+    tour.Press("ErrorBox/Buttons/OKButton");
     tour.Press("ScanQRScreen/CloseButton");
 
     tour.Visit("Middle/Buttons/ExitButton", "MessageBox", "Buttons/NoButton");
@@ -318,6 +335,16 @@ void VisitVexo(Tour tour) {
         LoadingSceneManager::instance()->LoadMainMenu();
     });
     tour.Shoot("LoginScreen", "LoginScreen");
+    tour.Shoot("QuestsPutAside", [](Tour each) {
+        each.PressIfShown("LoginScreen/MessageBoxLayer/MessageBox/Buttons/OKButton");
+        each.Call([] {
+            Scenes::Find<VexoCloudLoginScreen>()->DisplayMessageBox(
+                ScriptTerms::Vexo_MainMenuScene_LoginScreen_MsgBox::QuestsPutAsideTitle,
+                VexoCloudLoginScreen::QuestsPutAsideMessage(3), MessageBox::MessageBoxButtons::OK);
+        });
+        each.Wait("LoginScreen/MessageBoxLayer/MessageBox");
+    });
+    tour.Press("LoginScreen/MessageBoxLayer/MessageBox/Buttons/OKButton");
     tour.Visit("EnterLoginDataButton", "AuthDataScreen", "BackButton");
     tour.Visit("ScanQRButton", "AuthQRScreen", "BackButton");
 }

@@ -185,10 +185,29 @@ void QuestLoadScreen::SyncQuestThumbnailsWithRepo() {
         if (std::ranges::find(items, record, &Item::record) == items.end()) AddThumbnail(record);
     }
     SortAndFilter();
+    ShowReadProblems();
 
     const QuestList listed = GetQuests();
     questPreviewWindow->UpdateQuestList(listed);
     if (listed.empty()) questPreviewWindow->Hide();
+}
+
+void QuestLoadScreen::ShowReadProblems() {
+    namespace Terms = ScriptTerms::Vexo_MainMenuScene_QuestLoadScreen;
+    const std::optional<std::string>& keptAs = GetQuestRepository().GetUnreadableFileKeptAs();
+    const int unreadable = int(std::ranges::count(items, nullptr, &Item::quest));
+    unreadableFileLabel->object.SetActive(keptAs.has_value());
+    if (keptAs) {
+        // A path reads from left to right in every language.
+        unreadableFileLabel->SetText([file = "\u2066" + *keptAs + "\u2069"] {
+            return Text::Replace(Localization::Translate(Terms::UnreadableLibrary), "{file}", file);
+        });
+    }
+    unreadableQuestsLabel->object.SetActive(unreadable > 0);
+    unreadableQuestsLabel->SetText([unreadable] {
+        return Text::Replace(Localization::Translate(Terms::UnreadableQuests), "{count}", Text::ToString(unreadable));
+    });
+    readProblemsPanel->SetActive(keptAs || unreadable > 0);
 }
 
 void QuestLoadScreen::AddThumbnail(const QuestDTO& record) {

@@ -90,6 +90,9 @@ public:
     /// Has a `QuestThumbnail` somewhere, and a button.
     Template questThumbnailPrefab;
     Ref<SceneObject> noQuestExistsPanel, noQuestsWithFilters;
+    /// Says what of the saved quests could not be read.
+    Ref<SceneObject> readProblemsPanel;
+    Ref<ui::Label> unreadableFileLabel, unreadableQuestsLabel;
     Ref<ui::Toggle> questRequirementsFilter, questInventoryFilter;
     Ref<ui::Dropdown> questSortOption;
     Ref<QuestPreviewWindow> questPreviewWindow;
@@ -103,6 +106,7 @@ private:
     };
 
     void SyncQuestThumbnailsWithRepo();
+    void ShowReadProblems();
     void AddThumbnail(const QuestModel::QuestDTO& record);
     void SortQuestList(QuestList& list) const;
     void FilterQuestList(QuestList& list) const;

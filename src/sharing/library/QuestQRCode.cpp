@@ -9,8 +9,11 @@
 #include "engine/draw/GraphicsDevice.h"
 #include "quest/model/storage/QuestByteSerializer.h"
 #include "quest/model/storage/QuestLibraryDocument.h"
+#include "sharing/portal/cloud/VexoCloudService.h"
 #include "sharing/qr/QRScanner.h"
 #include "sharing/thumbnails/QuestThumbnailGenerator.h"
+#include "shell/ServiceContainer.h"
+#include "shell/dialogs/Dialogs.h"
 #include "terms/Vexo.h"
 
 using namespace QuestModel;
@@ -18,6 +21,7 @@ using namespace QuestModel;
 namespace {
 
 namespace Terms = ScriptTerms::Vexo_MainMenuScene_QuestQRPreviewWindow;
+namespace ScanTerms = ScriptTerms::Vexo_MainMenuScene_ScanQRScreen;
 
 constexpr Vector2Int kPosterSize{1600, 900};
 constexpr int kPosterCodeSize = 600;
@@ -48,21 +52,26 @@ bool CanBeRead(const QuestDTO& record) {
     }
 }
 
+/// HTTPS only, as for the portal. A redirect may lead to another host, but the network never follows one away from it.
+bool IsSecureAddress(std::string_view address) {
+    return address.starts_with("https://");
+}
+
 std::unique_ptr<HttpExchange> RequestLibrary(const std::string& address) {
-    if (!address.starts_with("http://") && !address.starts_with("https://")) {
-        return std::make_unique<HttpExchange>(HttpResponse{.error = "It is not a web address."});
-    }
     return Device<Network>().Send({.url = address, .maxReplyBytes = kLargestLibrary, .followsForeignRedirects = true});
 }
 
-/// Anyone can print a code, so the library that it replaces is kept as a backup.
-void AdoptLibrary(const HttpResponse& response) {
+std::vector<QuestDTO> ReadLibrary(const HttpResponse& response) {
     if (response.status != 200)
         throw std::runtime_error(Text::Format("The download failed ({0}). {1}", response.status, response.error));
-    const std::vector<QuestDTO> records = QuestLibraryDocument::Parse(response.body).records;
+    std::vector<QuestDTO> records = QuestLibraryDocument::Parse(response.body).records;
     if (std::ranges::none_of(records, CanBeRead)) throw std::runtime_error("The downloaded file holds no quest.");
-    GetQuestRepository().BackUp();
-    GetQuestRepository().Initialize(records);
+    return records;
+}
+
+bool HasPortal() {
+    const auto& user = ServiceContainer::instance()->GetVexoCloudService().GetUser();
+    return user && !user->IsSpecialOfflineUser();
 }
 
 }  // namespace
@@ -111,7 +120,8 @@ void QuestQRCodeGenerator::Show(QuestPtr questToShare) {
 
 void QuestQRCodeGenerator::SaveQRCodeToGallery() {
     const bool isSaved = TryOrShowError(Terms::SaveFailed, [&] {
-        GalleryController::SaveImageToGallery(DrawPoster(*quest), "Lumaro_" + DateTime::Now().Format("yyyyMMddHHmmss"));
+        GalleryController::SaveImageToGallery(DrawPoster(*quest),
+                                              std::string(kPosterPrefix) + DateTime::Now().Format("yyyyMMddHHmmss"));
     });
     saveToGalleryPanel->SetActive(!isSaved);
     savedToGalleryConfirmation->SetActive(isSaved);
@@ -143,17 +153,58 @@ void QuestQRCodeScanner::OnQRCodeDecoded(const std::string& text) {
     }
 }
 
+void QuestQRCodeScanner::OnCreate() {
+    replaceLibraryConfirmation->onAccept.Add(this, &QuestQRCodeScanner::ReplaceLibrary);
+    replaceLibraryConfirmation->onCancel.Add(*this, [this] {
+        downloadedLibrary.clear();
+        StartScanning();
+    });
+}
+
 Routine QuestQRCodeScanner::DownloadWebQuests(std::string address) {
+    if (!IsSecureAddress(address)) {
+        RefuseLibrary(ScanTerms::AddressNotSecure, "The address of the quests is not an HTTPS one.");
+        co_return;
+    }
     loader->SetActive(true);
     const std::unique_ptr<HttpExchange> download = RequestLibrary(address);
     co_yield Until([&] { return download->IsDone(); });
     loader->SetActive(false);
     try {
-        AdoptLibrary(download->Await());
-        QuestPackageDownloaded();
+        AskToReplaceLibrary(ReadLibrary(download->Await()));
     } catch (const std::exception& exception) {
-        OnInvalidQRCode(exception);
+        RefuseLibrary(ScanTerms::DownloadFailed, exception.what());
     }
+}
+
+void QuestQRCodeScanner::RefuseLibrary(Caption message, std::string_view reason) {
+    Log::Warning(reason);
+    scanner->OnInvalidQRCode();
+    ShowErrorBox(std::move(message));
+}
+
+void QuestQRCodeScanner::AskToReplaceLibrary(std::vector<QuestDTO> records) {
+    const int coming = int(records.size());
+    const int here = GetQuestRepository().Count();
+    downloadedLibrary = std::move(records);
+    replaceLibraryConfirmation->object.Child("Message")->Get<ui::Label>().SetText([coming, here, portal = HasPortal()] {
+        std::string text = Text::Replace(
+            Text::Replace(Localization::Translate(ScanTerms::ReplaceLibraryInfo), "{coming}", Text::ToString(coming)),
+            "{here}", Text::ToString(here));
+        if (portal) text += " " + Localization::Translate(ScanTerms::ReplaceLibraryPortal);
+        return text;
+    });
+    replaceLibraryConfirmation->Show();
+}
+
+/// Anyone can print a code, so the library that it replaces is kept as a backup.
+void QuestQRCodeScanner::ReplaceLibrary() {
+    const bool isReplaced = TryOrShowError(ScanTerms::ReplaceFailed, [&] {
+        GetQuestRepository().BackUp();
+        GetQuestRepository().Initialize(downloadedLibrary);
+    });
+    downloadedLibrary.clear();
+    if (isReplaced) QuestPackageDownloaded();
 }
 
 void QuestQRCodeScanner::OnQuestDeserialized(QuestPtr quest) {

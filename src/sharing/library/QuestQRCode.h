@@ -3,6 +3,7 @@
 #include "sharing/library/LibraryWindows.h"
 #include "sharing/qr/QRCodec.h"
 
+class ConfirmationDialogBox;
 class QRScanner;
 
 /// Shows a quest's signed bytes as a QR code.
@@ -28,6 +29,9 @@ void SaveImageToGallery(const Bitmap& picture, const std::string& filenameWithou
 /// The window that shows a quest beside its code, and saves both as a poster.
 class QuestQRCodeGenerator : public Component {
 public:
+    /// Begins the name of each poster among the user's pictures.
+    static constexpr std::string_view kPosterPrefix = "Lumaro_";
+
     static Bitmap DrawPoster(const QuestModel::Quest& quest);
 
     /// Says so instead when the quest has no code.
@@ -42,23 +46,34 @@ private:
     QuestModel::QuestPtr quest;
 };
 
-/// The window that reads a quest from a code, or a whole library from the address in one.
+/// The window that reads a quest from a code, or a whole library from the address in one. A library comes over HTTPS
+/// only, and replaces the quests here when the teacher says so.
 class QuestQRCodeScanner : public Component {
 public:
     void Show();
     void StartScanning();
     void OnQRCodeDecoded(const std::string& text);
+    /// Says how many quests come and how many go, and replaces the library if the teacher agrees.
+    void AskToReplaceLibrary(std::vector<QuestModel::QuestDTO> records);
 
     Ref<QRScanner> scanner;
     Ref<QuestThumbnail> questThumbnail;
     Ref<SceneObject> questPreviewLayer, loader;
     Ref<QuestLoadScreen> questLoadScreen;
+    /// Has a "Message" label, which tells what would be replaced.
+    Ref<ConfirmationDialogBox> replaceLibraryConfirmation;
     QuestModel::QuestPtr decodedQuest;
     QuestRelatedEvent onPlayDecodedQuestRequest, onEditDecodedQuestRequest, onSaveDecodedQuestRequest;
 
 private:
+    void OnCreate() override;
     Routine DownloadWebQuests(std::string address);
     void OnQuestDeserialized(QuestModel::QuestPtr quest);
     void OnInvalidQRCode(const std::exception& reason);
+    /// Says why, and leaves the library as it was.
+    void RefuseLibrary(Caption message, std::string_view reason);
+    void ReplaceLibrary();
     void QuestPackageDownloaded();
+
+    std::vector<QuestModel::QuestDTO> downloadedLibrary;
 };

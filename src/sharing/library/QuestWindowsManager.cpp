@@ -183,6 +183,13 @@ void FurnishLoadScreen(ui::Builder& panel) {
                                                               Library::SortByNameAsc, Library::SortByNameDesc})
                                      .FontSize(28);
     });
+    screen.readProblemsPanel = panel.Row("ReadProblems", [&](ui::Builder& row) {
+        row.Hidden().Spacing(20).Padding({24, 12}).Background(kSand, 24).FollowsText();
+        row.Icon("Icon", "icons/exclamation", 56).Tint(kRed);
+        ui::Builder texts = row.Column("Texts").Grow().Spacing(4).Align(ui::Align::Start).FollowsText();
+        screen.unreadableFileLabel = texts.Label("UnreadableFile").FontSize(28);
+        screen.unreadableQuestsLabel = texts.Label("UnreadableQuests").FontSize(28);
+    });
     screen.targetContainer = panel.Scroll("Quests")
                                  .Height(0)
                                  .Grow()["Viewport/Content"]
@@ -284,6 +291,9 @@ QuestWindowsManager& AddQuestLibrary(ui::Builder canvas) {
     QuestWindowsManager& manager = AddQuestWindows(canvas);
 
     manager.questLoadScreen = scanner.questLoadScreen = library;
+    namespace ScanTerms = ScriptTerms::Vexo_MainMenuScene_ScanQRScreen;
+    scanner.replaceLibraryConfirmation = AddConfirmationDialog(
+        canvas, "ReplaceLibraryConfirmation", ScanTerms::ReplaceLibraryTitle, Caption(" "), "icons/cloud-download");
     manager.questWizardWindow = wizard;
     manager.questQRCodeScanner = scanner;
     library.questPreviewWindow = preview;

@@ -80,7 +80,7 @@ void PutOffUntil(DateTime day) {
 }
 
 std::string InstallerPath(const std::string& name) {
-    return Files::Join(Files::Join(Engine::Current().dataFolder, "updates"), name);
+    return Files::Join(Files::Join(Engine::Current().dataFolder, Manager::kFolder), name);
 }
 
 /// The downloaded installer, if it is of a newer version and still is what was downloaded.

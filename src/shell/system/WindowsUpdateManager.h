@@ -15,6 +15,8 @@ public:
     static constexpr const char* LastVersionCheckDateKey = "LastVersionCheckDate";
     static constexpr const char* NewestDownloadedVersionKey = "NewestDownloadedVersion";
     static constexpr const char* NewestDownloadedVersionInstallerKey = "NewestDownloadedVersionInstaller";
+    /// Of the data folder, for the installers.
+    static constexpr const char* kFolder = "updates";
     static constexpr const char* NewestDownloadedVersionDigestKey = "NewestDownloadedVersionDigest";
 
 private:

@@ -131,15 +131,16 @@ TEST_F(EditorGestures, ABridgeTurnsToFitAndOnlyItsPlacesStayBright) {
     EXPECT_EQ(Describe({5, 3}), "Bridge 5,4 1x3 North") << "there is room for a half turn only";
 }
 
-TEST_F(EditorGestures, ASharedCellCanBeSelectedAndTheHeroIsNeverDeleted) {
+TEST_F(EditorGestures, ASharedCellCanBeSelectedAndTheHeroIsNeverDeletedButWhatHeHidesIs) {
     Place("CheckpointX", {{0, 0}, {3, 3}});
     Tap({0, 0});
     EXPECT_TRUE(game->IsShown("RotateButton")) << "the hero came first";
     EXPECT_FALSE(game->IsShown("DeleteItemButton"));
 
     game->Tap("DeleteButton");
-    Tap({0, 0});
+    for (int tap = 0; tap < 2; ++tap) Tap({0, 0});
     Tap({3, 3});
+    EXPECT_EQ(Map().GetObjectsAt({0, 0}).size(), 1u);
     EXPECT_EQ(Describe({0, 0}), "Character 0,0");
     EXPECT_EQ(Describe({3, 3}), "");
 

@@ -133,6 +133,32 @@ TEST_F(EditorPanels, TheStarsWindowKeepsWithinTheLimits) {
     EXPECT_TRUE(requirements.GetRequirements(Rate::ThreeStars).empty());
 }
 
+TEST_F(EditorPanels, TheStarsWindowBringsWhatAnotherDeviceAsksForWithinItsLimits) {
+    const QuestPtr quest = MakePlain();
+    QuestRequirements& requirements = quest->GetRequirements();
+    for (const auto& [type, count] :
+         {std::pair(SolutionBlockType::DifferentVariables, 200), {SolutionBlockType(9), 3}}) {
+        requirements.AddRequirement(
+            Rate::TwoStars, std::make_shared<QuestRequirementSolutionUsedBlocks>(*quest, type, count, AsStored{}));
+    }
+    requirements.AddRequirement(Rate::ThreeStars,
+                                std::make_shared<QuestRequirementSolutionLength>(*quest, 200, AsStored{}));
+    const QuestMapObjectType unknownKind(ElementClass::Checkpoint, SlotValue::Stored(ElementClass::Checkpoint, 6));
+    requirements.Add<QuestRequirementObjectCompletion>(Rate::OneStar, *quest, unknownKind, 2);
+    Open(quest);
+    game->Tap("RequirementsButton");
+    EXPECT_EQ(game->TextOf("DifferentVariables/CountText"), "200 x");
+    EXPECT_EQ(game->TextOf("Lines/NumberOfLines"), "50");
+    game->Tap("DifferentVariables/MinusButton");
+    EXPECT_EQ(game->TextOf("DifferentVariables/CountText"), "2 x");
+    const auto kept =
+        Quest().GetRequirements().FindRequirementsByType<QuestRequirementSolutionUsedBlocks>(Rate::TwoStars);
+    EXPECT_TRUE(std::ranges::any_of(kept, [](const auto& blocks) {
+        return int(blocks->GetBlockType()) == 9 && blocks->GetNumberOfRequiredBlocks() == 3;
+    })) << "kept as it came";
+    EXPECT_TRUE(Quest().GetRequirements().FindObjectCompletionRequirement(Rate::OneStar, unknownKind));
+}
+
 TEST_F(EditorPanels, ManyGoalsScrollUnderTheMouse) {
     float x = 0;
     for (const char* goal :

@@ -19,7 +19,24 @@ using Form = httplib::MultipartFormDataItems;
 using Names = std::vector<std::string>;
 
 const std::string kAccounts = "/api/profiles/SP%207%2F%C5%81%C3%B3d%C5%BA%3F/usersubaccounts/";
-const std::string kAccount = kAccounts + TestPortal::kUserId;
+
+struct Account {
+    const char* username;
+    const char* password;
+    const char* userId;
+    const char* token;
+};
+
+const Account kAccountsOfInstitution[] = {
+    {TestPortal::kUsername, TestPortal::kPassword, TestPortal::kUserId, TestPortal::kToken},
+    {TestPortal::kOtherUsername, TestPortal::kOtherPassword, "u-77", "token-0d81e4"},
+};
+
+const Account* FindAccount(const std::string& username) {
+    const auto found = std::ranges::find_if(kAccountsOfInstitution,
+                                            [&](const Account& account) { return username == account.username; });
+    return found == std::end(kAccountsOfInstitution) ? nullptr : found;
+}
 
 /// A key and a self-signed certificate for 127.0.0.1.
 struct Identity {
@@ -80,14 +97,23 @@ TestPortal::Fields ExpectFields(const Form& form, const Names& expected) {
     return fields;
 }
 
-std::string NameOf(const httplib::Request& request) {
-    const std::string line = request.method + " " + request.target;
+/// The account whose path the request takes, or none for the login.
+const Account* AccountOf(const httplib::Request& request) {
+    for (const Account& account : kAccountsOfInstitution) {
+        if (request.target.starts_with(kAccounts + account.userId + "/")) return &account;
+    }
+    return nullptr;
+}
+
+std::string NameOf(const httplib::Request& request, const Account* account) {
     if (request.method == "POST" && request.target.ends_with("/usersubaccounts/authorize/")) return "authorize";
-    if (line == "POST " + kAccount + "/logout/") return "logout";
-    if (line == "GET " + kAccount + "/ping/") return "ping";
-    if (line == "GET " + kAccount + "/quests/") return "list";
-    if (line == "POST " + kAccount + "/quests/") return "create";
-    if (line.starts_with("DELETE " + kAccount + "/quests/")) return "remove";
+    const std::string line = request.method + " " + request.target;
+    const std::string path = account ? kAccounts + account->userId : "";
+    if (line == "POST " + path + "/logout/") return "logout";
+    if (line == "GET " + path + "/ping/") return "ping";
+    if (line == "GET " + path + "/quests/") return "list";
+    if (line == "POST " + path + "/quests/") return "create";
+    if (line.starts_with("DELETE " + path + "/quests/")) return "remove";
     ADD_FAILURE() << "The portal has no " << line;
     return "unknown";
 }
@@ -126,8 +152,10 @@ public:
     int port = 0;
     std::mutex mutex;
     std::map<std::string, Script> scripts;
+    std::map<std::string, Reply> files;
     Names requests;
-    std::map<std::string, Fields> quests;
+    /// By user name, then by quest name.
+    std::map<std::string, std::map<std::string, Fields>> quests;
     bool isLoggedInElsewhere = false;
 
 private:
@@ -141,14 +169,21 @@ private:
 
     Reply Answer(const httplib::Request& request, const Form& form) {
         const std::lock_guard lock(mutex);
-        const std::string name = requests.emplace_back(NameOf(request));
-        EXPECT_EQ(request.get_header_value("X-CLIENT-TOKEN"), name == "authorize" ? "" : kToken) << name;
+        if (request.method == "GET" && files.contains(request.path)) {
+            requests.emplace_back("file");
+            return files[request.path];
+        }
+        const Account* account = AccountOf(request);
+        const std::string name = requests.emplace_back(NameOf(request, account));
+        EXPECT_EQ(request.get_header_value("X-CLIENT-TOKEN"), account ? account->token : "") << name;
         if (scripts.contains(name) && scripts[name].skipped-- == 0) return scripts.extract(name).mapped().reply;
 
         if (name == "authorize") return Authorize(request.target, form);
-        if (name == "list") return List();
-        if (name == "create") return Create(form);
-        if (name == "remove") return Remove(Files::NameOf(request.target));
+        if (!account) return {404};
+        auto& ofAccount = quests[account->username];
+        if (name == "list") return List(ofAccount);
+        if (name == "create") return Create(ofAccount, form);
+        if (name == "remove") return Remove(ofAccount, Files::NameOf(request.target));
         ExpectFields(form, {});
         return {200, "{}"};
     }
@@ -156,14 +191,15 @@ private:
     Reply Authorize(const std::string& target, const Form& form) {
         Fields fields = ExpectFields(form, {"username", "password", "force_logging"});
         EXPECT_TRUE(fields["force_logging"] == "true" || fields["force_logging"] == "false");
-        if (target != kAccounts + "authorize/" || fields["username"] != kUsername) return {404};
-        if (fields["password"] != kPassword) return {403};
+        const Account* account = FindAccount(fields["username"]);
+        if (target != kAccounts + "authorize/" || !account) return {404};
+        if (fields["password"] != account->password) return {403};
         if (isLoggedInElsewhere && fields["force_logging"] != "true") return {409};
         isLoggedInElsewhere = false;
-        return {200, Json{{"role", "teacher"}, {"token", kToken}, {"identifier", kUserId}}.dump()};
+        return {200, Json{{"role", "teacher"}, {"token", account->token}, {"identifier", account->userId}}.dump()};
     }
 
-    Reply List() {
+    static Reply List(std::map<std::string, Fields>& quests) {
         Json list = Json::array();
         for (auto& [name, quest] : quests) {
             list.push_back({{"id", 7}, {"name", name}, {"content", quest["content"]}, {"created", quest["created"]}});
@@ -171,7 +207,7 @@ private:
         return {200, list.dump()};
     }
 
-    Reply Create(const Form& form) {
+    static Reply Create(std::map<std::string, Fields>& quests, const Form& form) {
         Fields quest = ExpectFields(
             form, {"identifier", "name", "content", "created", "star_requirements", "backpack_full", "image"});
         if (form.empty() || quests.contains(quest["name"])) return {400};
@@ -184,7 +220,7 @@ private:
         return {201, "{}"};
     }
 
-    Reply Remove(const std::string& id) {
+    static Reply Remove(std::map<std::string, Fields>& quests, const std::string& id) {
         const auto hasId = [&](const auto& quest) { return QuestModel::QuestDTO::GenerateQuestID(quest.first) == id; };
         return {std::erase_if(quests, hasId) > 0 ? 204 : 404};
     }
@@ -215,6 +251,11 @@ std::vector<std::string> TestPortal::TakeRequests() {
     return std::exchange(server->requests, {});
 }
 
+void TestPortal::Serve(const std::string& path, Reply reply) {
+    const std::lock_guard lock(server->mutex);
+    server->files[path] = std::move(reply);
+}
+
 void TestPortal::LogInElsewhere() {
     const std::lock_guard lock(server->mutex);
     server->isLoggedInElsewhere = true;
@@ -222,10 +263,10 @@ void TestPortal::LogInElsewhere() {
 
 void TestPortal::PutQuest(const std::string& name, const std::string& content, const std::string& created) {
     const std::lock_guard lock(server->mutex);
-    server->quests[name] = {{"content", content}, {"created", created}};
+    server->quests[kUsername][name] = {{"content", content}, {"created", created}};
 }
 
-std::map<std::string, TestPortal::Fields> TestPortal::Quests() const {
+std::map<std::string, TestPortal::Fields> TestPortal::Quests(const std::string& username) const {
     const std::lock_guard lock(server->mutex);
-    return server->quests;
+    return server->quests[username];
 }

@@ -1,6 +1,7 @@
 #include "quest/model/storage/QuestByteSerializer.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "base/Settings.h"
 #include "base/Text.h"
@@ -66,6 +67,20 @@ void Damage(Bytes& data, Random& random) {
         case 3: std::generate(somewhere, data.end(), anyByte); break;
         default: *somewhere ^= 1 << random.Int(0, 7);
     }
+}
+
+std::pair<int, int> UsedBlocks(const QuestRequirement& requirement) {
+    const auto& blocks = dynamic_cast<const QuestRequirementSolutionUsedBlocks&>(requirement);
+    return {int(blocks.GetBlockType()), blocks.GetNumberOfRequiredBlocks()};
+}
+
+std::pair<int, int> ObjectsToComplete(const QuestRequirement& requirement) {
+    const auto& objects = dynamic_cast<const QuestRequirementObjectCompletion&>(requirement);
+    return {objects.GetObjectType().objectSlot->GetNumber(), objects.GetStoredRequired()};
+}
+
+std::pair<int, int> LineLimit(const QuestRequirement& requirement) {
+    return {dynamic_cast<const QuestRequirementSolutionLength&>(requirement).GetMaxNumberOfCodeLines(), 0};
 }
 
 }  // namespace
@@ -149,15 +164,44 @@ TEST(QuestBytes, TheReaderSaysWhatIsWrong) {
         {"10 01 0010", "10 00 0010", "Number of tracks has to be between 1 and 3"},
         {"10 01 0010", "10 01 0001", "Length of track has to be at least 2"},
         {"00000001 00111", "00000001 00010", "Inventory cannot hold a QuestMapCharacter."},
-        {"00001 00110 001", "00001 00110 010", "Invalid quest: unknown object slot 2."},
-        {"00011 00000101", "00011 00001000", "Invalid quest: unknown block type 8."},
         {"00010 00001100", "00100 00001100", "Invalid quest: unknown requirement class 4."},
-        {"00010 00001100", "00010 00110011", "Invalid number of max number of code lines"},
         {"00010 00001100", "00010", "Invalid quest: the data ends before its required count."},
     };
     for (const auto& [sound, damaged, message] : cases) {
         const Bytes bytes = Pack(Text::Replace(kEveryClassBits, sound, damaged));
         EXPECT_REFUSED(QuestByteSerializer().Deserialize(bytes), message) << damaged;
+    }
+}
+
+// Other devices write what this game would never set, and their quests must still open and play.
+TEST(QuestBytes, EveryNumberThatFitsARequirementsFieldIsReadAsItStands) {
+    struct Program : IQuestSolution {
+        int GetNumberOfCodeLines() const override { return 60; }
+        int GetNumberOfBlocks(SolutionBlockType type) const override { return int(type) < 8 ? 2 : 0; }
+    };
+    const struct {
+        std::string_view stored;
+        std::function<std::pair<int, int>(const QuestRequirement&)> value;
+        std::pair<int, int> expected;
+        bool isPassed;
+    } cases[] = {
+        {"0001 00011 00001000 00000011", UsedBlocks, {8, 3}, false},
+        {"0001 00011 11111111 00000000", UsedBlocks, {255, 0}, true},
+        {"0001 00011 00000000 11001000", UsedBlocks, {0, 200}, false},
+        {"0001 00011 00000111 00000010", UsedBlocks, {7, 2}, true},
+        {"0001 00010 11001000", LineLimit, {200, 0}, true},
+        {"0001 00001 00011 111 00000011", ObjectsToComplete, {7, 3}, true},
+        {"0001 00010 00110011", LineLimit, {51, 0}, false},
+    };
+    const std::string_view twoStars = "0001 00011 00000101 00000011 ";
+    for (const auto& [stored, value, expected, isPassed] : cases) {
+        const Bytes bytes = Pack(Text::Replace(kEveryClassBits, twoStars, std::string(stored) + " "));
+        const QuestPtr quest = QuestByteSerializer().Deserialize(bytes);
+        const RequirementPtr requirement = quest->GetRequirements().GetRequirements(TwoStars).at(0);
+        EXPECT_EQ(value(*requirement), expected) << stored;
+        requirement->Process(Program());
+        EXPECT_EQ(requirement->IsPassed(), isPassed) << stored;
+        EXPECT_EQ(QuestByteSerializer().Serialize(*quest), bytes) << stored;
     }
 }
 

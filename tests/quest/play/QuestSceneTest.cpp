@@ -70,6 +70,29 @@ TEST(QuestScene, SumsUpARunInStarsAndRows) {
     }
 }
 
+TEST(QuestScene, PlaysAQuestThatAsksForWhatThisGameCannotGive) {
+    const QuestPtr quest = MakeQuest(">x.F");
+    QuestRequirements& requirements = quest->GetRequirements();
+    for (const auto& [type, count] : {std::pair(9, 3), {0, 200}}) {
+        requirements.AddRequirement(Rate::TwoStars, std::make_shared<QuestRequirementSolutionUsedBlocks>(
+                                                        *quest, SolutionBlockType(type), count, AsStored{}));
+    }
+    requirements.AddRequirement(Rate::ThreeStars,
+                                std::make_shared<QuestRequirementSolutionLength>(*quest, 200, AsStored{}));
+    requirements.Add<QuestRequirementObjectCompletion>(
+        Rate::ThreeStars, *quest,
+        QuestMapObjectType(ElementClass::Checkpoint, SlotValue::Stored(ElementClass::Checkpoint, 6)), 2);
+    QuestPlayer game;
+    game.Open(quest);
+    const Outcome outcome = game.Play("STEP 3");
+    EXPECT_EQ(outcome.stars, 1);
+    EXPECT_EQ(ReadRows(game->Find("SummaryWindow")),
+              (Lines{"End the program at +", "Visit 1 x 1 / 1 +", "Do everything for *+",
+                     "Use 3 x BLOCKS THAT THIS GAME DOES NOT KNOW -", "Use 200 x DIFFERENT VARIABLES -",
+                     "Do everything for **-", "Use fewer than 201 lines +"}))
+        << "a kind that no object has asks for nothing, and is not shown";
+}
+
 TEST(QuestScene, CountsAFunctionThatCallsItselfOnceOnEachChain) {
     QuestPlayer game;
     for (const int conditions : {1, 2}) {
@@ -197,6 +220,8 @@ TEST(QuestScene, FitsEveryLanguageAndScreen) {
                                                                  1);
             requirements.Add<QuestRequirementSolutionUsedBlocks>(Rate::TwoStars, *quest,
                                                                  SolutionBlockType::DifferentVariables, 2);
+            requirements.AddRequirement(Rate::TwoStars, std::make_shared<QuestRequirementSolutionUsedBlocks>(
+                                                            *quest, SolutionBlockType(9), 1, AsStored{}));
             requirements.Add<QuestRequirementSolutionLength>(Rate::ThreeStars, *quest, 10);
             game.Open(quest);
             look("board");

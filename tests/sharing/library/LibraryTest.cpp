@@ -4,6 +4,7 @@
 #include "base/Text.h"
 #include "engine/Gallery.h"
 #include "engine/draw/GraphicsDevice.h"
+#include "engine/text/Localization.h"
 #include "playing/VexoGame.h"
 #include "playing/portal/PortalGame.h"
 #include "quest/model/storage/QuestLibraryDocument.h"
@@ -116,6 +117,8 @@ TEST_F(Library, SortsFiltersAndPagesThroughWhatCanBeRead) {
     ExpectLoggedError("\"Broken\" cannot be read");
 
     game->Tap("LoadQuestButton");
+    EXPECT_TRUE(Text::Contains(game->TextOf("ReadProblems/Texts/UnreadableQuests"), ": 1."));
+    EXPECT_FALSE(game->IsShown("ReadProblems/Texts/UnreadableFile"));
     const Names orders[] = {{"apple", "cherry+", "Banana"},
                             {"Banana", "cherry+", "apple"},
                             {"apple", "Banana", "cherry+"},
@@ -140,6 +143,30 @@ TEST_F(Library, SortsFiltersAndPagesThroughWhatCanBeRead) {
     EXPECT_FALSE(game->IsShown("QuestPreviewWindow"));
     EXPECT_TRUE(game->IsShown("NoQuestsWithFilters"));
     EXPECT_TRUE(GetQuestRepository().ExistsByName("Broken"));
+}
+
+TEST_F(Library, SaysWhereItKeptAFileThatCouldNotBeRead) {
+    ExpectLoggedError("could not be read");
+    game.Restart([&] { Files::Write(game.PathOf("quests.xml"), "<quests><quest name="); });
+    game->WaitFor("MainMenuScreen");
+    game->Tap("LoadQuestButton");
+    EXPECT_TRUE(game->IsShown("NoQuestExists"));
+    const std::string notice = game->TextOf("ReadProblems/Texts/UnreadableFile");
+    const std::string kept = game.PathOf("quests.xml.damaged");
+    EXPECT_TRUE(Text::Contains(notice, kept)) << notice;
+    EXPECT_EQ(Files::Read(kept), "<quests><quest name=");
+    EXPECT_FALSE(game->IsShown("ReadProblems/Texts/UnreadableQuests"));
+
+    // It says so until the end of the run, also after a new quest is saved.
+    game->Tap("QuestLoadScreen/Header/BackButton");
+    Stock({"New"});
+    game->Tap("LoadQuestButton");
+    EXPECT_EQ(Listed(*game), Names{"New"});
+    EXPECT_TRUE(game->IsShown("ReadProblems/Texts/UnreadableFile"));
+    game.Restart();
+    game->WaitFor("MainMenuScreen");
+    game->Tap("LoadQuestButton");
+    EXPECT_FALSE(game->IsShown("ReadProblems"));
 }
 
 TEST_F(Library, ACloneIsSavedUnderACheckedNameAndWhatItReplacesIsListedAfresh) {
@@ -227,6 +254,17 @@ TEST_F(Library, AQuestOfTheWizardOrAFullOneComesBackFromItsPoster) {
     }
 }
 
+TEST_F(Library, TheNextStartRemovesOnlyItsOwnPostersThatAKillCutShort) {
+    const std::string ours = gallery->folder.Path("Lumaro_20260101120000.jpg.4194305.tmp");
+    const std::string theirs = gallery->folder.Path("holiday.jpg.4194305.tmp");
+    game.Restart([&] {
+        for (const std::string& path : {ours, theirs}) Files::Write(path, "half");
+    });
+    game->WaitFor("MainMenuScreen");
+    EXPECT_FALSE(Files::Exists(ours));
+    EXPECT_TRUE(Files::Exists(theirs));
+}
+
 TEST_F(Library, APosterThatWasNotWrittenIsNotCalledSaved) {
     Files::Write(gallery->path = gallery->folder.Path("file"), "in the way");
     ExpectLoggedError(gallery->path);
@@ -236,38 +274,103 @@ TEST_F(Library, APosterThatWasNotWrittenIsNotCalledSaved) {
     EXPECT_FALSE(game->IsShown("QuestQRPreviewWindow/Saved"));
 }
 
-TEST_F(Library, OnlyARealLibraryFromTheWebReplacesOursWhichIsKept) {
-    Stock({"Theirs+"});
+Names Backups(GameDriver& game) {
+    Names backups = Files::List(game.engine.dataFolder);
+    std::erase_if(backups, [](const std::string& name) { return !name.starts_with("quests.xml.backup"); });
+    return backups;
+}
+
+TEST_F(Library, OnlyARealLibraryOverHttpsReplacesOursWhenTheTeacherSaysSoAndOursIsKept) {
+    namespace Terms = ScriptTerms::Vexo_MainMenuScene_ScanQRScreen;
+    Stock({"Theirs+", "Second"});
     const std::string library = Files::Read(game.PathOf("quests.xml"));
     GetQuestRepository().Initialize({});
     Stock({"Ours"});
     const std::string ours = Files::Read(game.PathOf("quests.xml"));
     const char* address = "https://school.example/quests.xml";
 
-    const std::pair<const char*, HttpResponse> refused[] = {
-        {"neither a quest nor an address", {200, library}},
-        {"file:///http/quests.xml", {200, library}},
-        {address, {404, library}},
-        {address, {200, "<html/>"}},
-        {address, {200, QuestLibraryDocument{0, {{"Broken", 0, "AAAA"}}}.AsXML()}},
+    const std::tuple<const char*, HttpResponse, Term> refused[] = {
+        {"http://school.example/quests.xml", {200, library}, Terms::AddressNotSecure},
+        {"file:///http/quests.xml", {200, library}, Terms::AddressNotSecure},
+        {address, {404, library}, Terms::DownloadFailed},
+        {address, {200, "<html/>"}, Terms::DownloadFailed},
+        {address, {200, library.substr(0, library.size() / 2)}, Terms::DownloadFailed},
+        {address, {.error = "The reply is too long."}, Terms::DownloadFailed},
+        {address, {200, QuestLibraryDocument{0, {{"Broken", 0, "AAAA"}}}.AsXML()}, Terms::DownloadFailed},
     };
-    for (const auto& [text, reply] : refused) {
+    for (const auto& [text, reply, message] : refused) {
         network->reply = reply;
         Scan(text);
+        EXPECT_EQ(game->TextOf("ErrorBox/Message"), Localization::Translate(message)) << text << reply.body;
+        game->Tap("ErrorBox/Buttons/OKButton");
         EXPECT_TRUE(game->IsShown("ScanQRScreen/Scanner/InvalidQRCodeLayer")) << text << reply.body;
         EXPECT_EQ(Files::Read(game.PathOf("quests.xml")), ours);
         game->Tap("ScanQRScreen/CloseButton");
     }
-    EXPECT_EQ(network->addresses, Names(3, address));
+    EXPECT_EQ(network->addresses, Names(5, address));
 
     network->reply = {200, library};
     Scan(address);
-    EXPECT_EQ(Listed(*game), Names{"Theirs+"});
-    const auto files = Files::List(game.PathOf(""));
-    const auto backup =
-        std::ranges::find_if(files, [](const std::string& name) { return name.starts_with("quests.xml.backup"); });
-    ASSERT_NE(backup, files.end());
-    EXPECT_EQ(Files::Read(game.PathOf(*backup)), ours);
+    game->Tap("ReplaceLibraryConfirmation/MiddlePanel/NoButton");
+    // Cancel goes back to scanning, which finds no camera here.
+    EXPECT_TRUE(game->IsShown("ScanQRScreen/Scanner/NoCameraFoundLayer"));
+    EXPECT_EQ(Files::Read(game.PathOf("quests.xml")), ours);
+    EXPECT_TRUE(Backups(*game).empty());
+    game->Tap("ScanQRScreen/CloseButton");
+    Scan(address);
+    const std::string question = game->TextOf("ReplaceLibraryConfirmation/Message");
+    EXPECT_TRUE(Text::Contains(question, ": 2.") && Text::Contains(question, ": 1.")) << question;
+    EXPECT_FALSE(Text::Contains(question, "portal")) << "nobody is logged in at a portal";
+    game->Tap("ReplaceLibraryConfirmation/MiddlePanel/YesButton");
+    EXPECT_EQ(Listed(*game), (Names{"Second", "Theirs+"}));
+    ASSERT_EQ(Backups(*game).size(), 1u);
+    EXPECT_EQ(Files::Read(game.PathOf(Backups(*game)[0])), ours);
+}
+
+TEST(LibraryAndPortal, ALibraryFromACodeComesOverHttpsOnlyAndSaysThatThePortalFollows) {
+    namespace Terms = ScriptTerms::Vexo_MainMenuScene_ScanQRScreen;
+    PortalGame game;
+    game.LogIn();
+    Stock({"Ours"});
+    game.portal.PutQuest("Ours", QuestDTO(*GetQuestRepository().GetAll().at(0)).GetQuestData(), "2024-05-06T07:08:09Z");
+    const std::int64_t date = DateTime::Now().ToTicks();
+    const std::string library =
+        QuestLibraryDocument{0,
+                             {{"Full", date, QuestDTO(*MakeFullQuest()).GetQuestData()},
+                              {"Every", date, QuestDTO(*MakeQuestWithEveryClass()).GetQuestData()}}}
+            .AsXML();
+    const auto scan = [&](const std::string& text) {
+        game->Tap("QuestButtons/ScanQRButton");
+        game->Find("ScanQRScreen").Get<QuestQRCodeScanner>().OnQRCodeDecoded(text);
+        // The download takes real time, while the game's seconds fly by.
+        game->RunUntil([&] { return !game->IsShown("ScanQRScreen/Scanner/Loader"); }, "the download", 1e5f);
+        game->Step(2);
+    };
+    TestPortal elsewhere;
+    game.portal.Serve("/to-plain.xml",
+                      {.status = 302, .location = Text::Replace(elsewhere.Url(), "https", "http") + "/q.xml"});
+    game.portal.Serve("/q.xml", {200, library});
+    game.portal.Serve("/huge.xml", {200, "<quests>" + std::string(6'000'000, ' ') + "</quests>"});
+    for (const char* path : {"/to-plain.xml", "/huge.xml"}) {
+        scan(game.portal.Url() + path);
+        EXPECT_EQ(game->TextOf("ErrorBox/Message"), Localization::Translate(Terms::DownloadFailed)) << path;
+        game->Tap("ErrorBox/Buttons/OKButton");
+        game->Tap("ScanQRScreen/CloseButton");
+    }
+    EXPECT_EQ(elsewhere.TakeRequests(), Names{});
+    EXPECT_EQ(GetQuestRepository().Count(), 1);
+
+    scan(game.portal.Url() + "/q.xml");
+    const std::string question = game->TextOf("ReplaceLibraryConfirmation/Message");
+    EXPECT_TRUE(Text::Contains(question, Localization::Translate(Terms::ReplaceLibraryPortal))) << question;
+    game->Tap("ReplaceLibraryConfirmation/MiddlePanel/YesButton");
+    EXPECT_EQ(GetQuestRepository().Count(), 2);
+    game->Tap("QuestLoadScreen/Header/BackButton");
+    game->Run(1.6f);
+    game->Tap("QuestSyncButton");
+    game->RunUntil([&] { return !game->IsShown("QuestSyncScreen"); }, "the end of the synchronisation", 5);
+    EXPECT_EQ(game.portal.Quests().size(), 2u);
+    EXPECT_FALSE(game.portal.Quests().contains("Ours"));
 }
 
 TEST(LibraryAndPortal, SavingAndDeletingReachThePortalButALostLibraryDoesNot) {
@@ -353,6 +456,19 @@ TEST(LibraryLook, EveryWindowFitsInEveryLanguage) {
         game->Tap("QuestLoadScreen/Header/BackButton");
         GetQuestRepository().Initialize({});
         look("LoadQuestButton", "empty");
+        game->Tap("QuestLoadScreen/Header/BackButton");
+        ExpectLoggedError("could not be read");
+        ExpectLoggedError("cannot be read");
+        game.Restart([&] {
+            Files::Write(game.PathOf("quests.xml"), "<quests");
+            Files::Write(game.PathOf("quests.xml.damaged"), "in the way");
+        });
+        game->WaitFor("MainMenuScreen");
+        Stock({"Over the river+"});
+        std::vector<QuestDTO> records = GetQuestRepository().GetRecords();
+        records.emplace_back("Broken", 0, "AAAA");
+        GetQuestRepository().Initialize(records);
+        look("LoadQuestButton", "unreadable");
         game->Tap("QuestLoadScreen/Header/BackButton");
         look("QuestButtons/ScanQRButton", "no-camera");
         Scenes::Find<QuestQRCodeScanner>()->OnQRCodeDecoded(QuestDTO(*MakeFullQuest()).GetQuestData());

@@ -56,6 +56,34 @@ void ExpectNoSecretKept(const PortalGame& game) {
     }
 }
 
+/// Listed in the library's order.
+Names NamesInLibrary() {
+    Names names;
+    for (const auto& record : Library().GetRecords()) names.push_back(record.GetQuestName());
+    return names;
+}
+
+/// As when the keyring has lost the token: the next start asks for the login again.
+void LogInAgain(PortalGame& game, const char* username, const char* password, int putAside = 0) {
+    game.Restart([&] { game.keyring = std::make_shared<CredentialStore>(); });
+    game->WaitFor("LoginScreen");
+    game.TypeLogin(TestPortal::kInstitution, username, password);
+    game->Tap("LogInButton");
+    if (putAside) {
+        game->WaitFor("MessageBoxLayer/MessageBox", 10);
+        EXPECT_TRUE(Text::Contains(game->TextOf("MessageBoxLayer/MessageBox/Message"), std::to_string(putAside)));
+        game.Answer(Box::QuestsPutAsideTitle);
+    }
+    game->WaitFor("MainMenuScreen", 5);
+    game->Step(3);
+}
+
+void Synchronise(PortalGame& game) {
+    game->Run(1.6f);
+    game->Tap("QuestSyncButton");
+    game->RunUntil([&] { return !game->IsShown("QuestSyncScreen"); }, "the end of the synchronisation", 5);
+}
+
 TEST(LoginCode, IsThePrefixAndThreeFields) {
     EXPECT_EQ(ParseLoginCode("dmV4bw==:xYE=::cGFzcw=="), (VexoCloudService::VexoAuthData{"Ł", "", "pass"}));
     for (const char* text :
@@ -81,22 +109,25 @@ TEST(Login, TheFormWantsAnInstitutionAndFourLettersTwice) {
     EXPECT_EQ(game.portal.TakeRequests(), Names{});
 }
 
-TEST(Login, ReplacesTheLibraryAndLastsAcrossRestarts) {
+TEST(Login, BringsThePortalsQuestsAndLastsAcrossRestarts) {
     PortalGame game;
+    // Made on this computer before any portal account had its library: they are the teacher's who now logs in.
     SaveQuests(game, {"Only here"});
-    const std::string before = Files::Read(game.PathOf("quests.xml"));
     game.portal.PutQuest("name", SampleContent(), "2024-05-06T07:08:09Z");
     game.portal.PutQuest("created", SampleContent(), "2024-05-06T07:08:09.500000Z");
     game.LogIn();
 
-    ASSERT_EQ(Library().Count(), 2);
+    ASSERT_EQ(Library().Count(), 3);
     const auto& records = Library().GetRecords();
-    EXPECT_EQ(records[0].GetQuestName() + records[1].GetQuestName(), "createdname");
+    EXPECT_EQ(records[0].GetQuestName() + records[1].GetQuestName() + records[2].GetQuestName(),
+              "creatednameOnly here");
     EXPECT_EQ(records[0].GetQuestDateTicks() - records[1].GetQuestDateTicks(), 5'000'000);
     EXPECT_EQ(records[1].GetQuestDate().Format("yyyy-MM-dd HH:mm:ss", DateTime::Zone::Utc), "2024-05-06 07:08:09");
-    EXPECT_FALSE(Service().IsRepositorySyncRequired());
-    ASSERT_EQ(Backups(game).size(), 1u);
-    EXPECT_EQ(Files::Read(game.PathOf(Backups(game)[0])), before);
+    EXPECT_TRUE(Service().IsRepositorySyncRequired());
+    Synchronise(game);
+    EXPECT_EQ(NamesOn(game.portal), (Names{"Only here", "created", "name"}));
+    EXPECT_EQ(Backups(game).size(), 0u);
+    game.portal.TakeRequests();
 
     game.Restart();
     game->WaitFor("MainMenuScreen");
@@ -109,6 +140,54 @@ TEST(Login, ReplacesTheLibraryAndLastsAcrossRestarts) {
     game.Restart([&] { game.keyring = std::make_shared<CredentialStore>(); });
     game->WaitFor("LoginScreen");
     game.LogIn();
+    EXPECT_EQ(Backups(game).size(), 0u);
+    EXPECT_FALSE(Service().IsRepositorySyncRequired());
+}
+
+const QuestModel::QuestDTO& RecordOf(const std::string& name) {
+    return *Library().FindRecord(QuestModel::QuestDTO::GenerateQuestID(name));
+}
+
+TEST(Login, KeepsWhatTheSameAccountHasNotSentAndPutsAsideAnotherAccountsUntilItIsBack) {
+    PortalGame game;
+    for (const char* name : {"Alpha", "Beta", "Old"})
+        game.portal.PutQuest(name, SampleContent(), "2024-05-06T07:08:09Z");
+    // It claims to come from the future, and so is no newer than the copy here.
+    game.portal.PutQuest("Liar", SampleContent(), "2999-01-01T00:00:00Z");
+    game.LogIn();
+    SaveQuests(game, {"Beta", "Liar"});
+    const QuestModel::QuestDTO edited = RecordOf("Beta");
+    // Beta is removed, but not sent again.
+    game.portal.AnswerOnce("create", {500});
+    game->Run(1.6f);
+    game->Tap("QuestSyncButton");
+    game.Answer(ScriptTerms::Vexo_MainMenuScene_SyncScreen_MsgBox::UnknownErrorTitle);
+    SaveQuests(game, {"Gamma"});
+    const std::string newer = QuestModel::QuestDTO(QuestModel::Quest(4, 6)).GetQuestData();
+    game.portal.PutQuest("Old", newer, "2026-01-01T00:00:00Z");
+
+    LogInAgain(game, TestPortal::kUsername, TestPortal::kPassword);
+    EXPECT_EQ(NamesInLibrary(), (Names{"Alpha", "Liar", "Old", "Beta", "Gamma"}));
+    EXPECT_EQ(RecordOf("Beta"), edited);
+    EXPECT_EQ(RecordOf("Old").GetQuestData(), newer);
+    ASSERT_EQ(Backups(game).size(), 1u) << "the older form of Old";
+    Synchronise(game);
+    EXPECT_EQ(NamesOn(game.portal), (Names{"Alpha", "Beta", "Gamma", "Liar", "Old"}));
+    EXPECT_NE(game.portal.Quests()["Liar"]["created"], "2999-01-01T00:00:00Z");
+
+    LogInAgain(game, TestPortal::kOtherUsername, TestPortal::kOtherPassword, 5);
+    EXPECT_EQ(Library().Count(), 0);
+    SaveQuests(game, {"Delta"});
+
+    LogInAgain(game, TestPortal::kUsername, TestPortal::kPassword, 1);
+    EXPECT_EQ(NamesInLibrary(), (Names{"Alpha", "Beta", "Gamma", "Liar", "Old"}));
+    EXPECT_FALSE(Service().IsRepositorySyncRequired());
+
+    LogInAgain(game, TestPortal::kOtherUsername, TestPortal::kOtherPassword, 5);
+    EXPECT_EQ(NamesInLibrary(), Names{"Delta"});
+    Synchronise(game);
+    EXPECT_EQ(NamesOn(game.portal), (Names{"Alpha", "Beta", "Gamma", "Liar", "Old"}));
+    EXPECT_EQ(game.portal.Quests(TestPortal::kOtherUsername).size(), 1u);
     EXPECT_EQ(Backups(game).size(), 1u);
 }
 

@@ -1,6 +1,7 @@
 #include "quest/model/map/QuestMapElement.h"
 
 #include <array>
+#include <string>
 
 namespace QuestModel {
 namespace {
@@ -58,8 +59,17 @@ std::vector<SlotValue> SlotValue::AllOf(ElementClass elementClass) {
     return slots;
 }
 
+SlotValue SlotValue::Stored(ElementClass elementClass, std::uint8_t number) {
+    return {elementClass == ElementClass::DropZone ? ElementClass::Pickable : elementClass, number};
+}
+
+bool SlotValue::IsKnown() const {
+    return Find(owner, number) == *this;
+}
+
 std::string SlotValue::GetName() const {
-    return std::string(NamesOf(owner).slots.at(number));
+    if (!IsKnown()) return std::to_string(number);
+    return std::string(NamesOf(owner).slots[number]);
 }
 
 std::vector<ElementClass> GetElementClasses() {

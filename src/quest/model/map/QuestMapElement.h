@@ -71,8 +71,13 @@ public:
     static std::vector<SlotValue> AllOf(ElementClass elementClass);
     static std::optional<SlotValue> Find(ElementClass elementClass, int number);
     static std::optional<SlotValue> Find(ElementClass elementClass, std::string_view name);
+    /// A slot that another device may know and this game need not, as a requirement names it. No object has it.
+    static SlotValue Stored(ElementClass elementClass, std::uint8_t number);
+    /// Whether this game knows the slot.
+    bool IsKnown() const;
 
     int GetNumber() const { return number; }
+    /// The number, for a slot that this game does not know.
     std::string GetName() const;
 
     /// The value in the enumeration that it came from.

@@ -10,6 +10,9 @@ namespace QuestModel {
 class Quest;
 class QuestMapCharacter;
 
+/// Marks the constructor that takes a value as another device stored it, which may be one that this game cannot set.
+struct AsStored {};
+
 /// One thing that a run must achieve. It may outlive its quest, but then throws when it is asked about it.
 class QuestRequirement : public std::enable_shared_from_this<QuestRequirement> {
 public:
@@ -80,6 +83,8 @@ public:
     static constexpr int MaxNumberOfCodeLines = 50;
 
     QuestRequirementSolutionLength(const Quest& quest, int maxNumberOfCodeLines);
+    QuestRequirementSolutionLength(const Quest& quest, int maxNumberOfCodeLines, AsStored)
+        : QuestRequirement(quest), maxNumberOfCodeLines(maxNumberOfCodeLines) {}
 
     int GetMaxNumberOfCodeLines() const { return maxNumberOfCodeLines; }
     static bool CanSetMaxNumberOfCodeLines(int value) { return value >= 0 && value <= MaxNumberOfCodeLines; }
@@ -100,7 +105,12 @@ private:
 class QuestRequirementSolutionUsedBlocks final : public QuestRequirement {
 public:
     QuestRequirementSolutionUsedBlocks(const Quest& quest, SolutionBlockType blockType, int numberOfRequiredBlocks);
+    /// Of a type that this game may not know, or more blocks than its programs can hold: no program passes then.
+    QuestRequirementSolutionUsedBlocks(const Quest& quest, SolutionBlockType blockType, int numberOfRequiredBlocks,
+                                       AsStored)
+        : QuestRequirement(quest), blockType(blockType), numberOfRequiredBlocks(numberOfRequiredBlocks) {}
 
+    /// 0 for a type that this game does not know.
     static int GetMaxNumberOfRequired(SolutionBlockType blockType);
 
     SolutionBlockType GetBlockType() const { return blockType; }

@@ -72,7 +72,8 @@ StandardQuestSolution::StandardQuestSolution(int numberOfCodeLines, const Marker
 }
 
 int StandardQuestSolution::GetNumberOfBlocks(SolutionBlockType blockType) const {
-    return blocksCount.at(blockType);
+    const auto found = blocksCount.find(blockType);
+    return found == blocksCount.end() ? 0 : found->second;
 }
 
 }  // namespace QuestModel

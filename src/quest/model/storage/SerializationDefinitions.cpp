@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <tuple>
+#include <type_traits>
 #include <typeindex>
 
 #include "base/Text.h"
@@ -43,22 +44,15 @@ Vector2Int ReadPosition(BitReader& in) {
 
 // The kinds of field. Each writes and reads one value; `context` is the map for an object, the quest for a requirement.
 
-/// A number, a flag or an enumeration with `count` values.
+/// A number, a flag or an enumeration. Every value that fits the field is read as it stands.
 template <class Value>
 struct Number {
     BitField field;
-    int count = 1 << field.bits;
 
     void Write(BitWriter& out, Value value, const auto& /*context*/) const {
-        const int number = static_cast<int>(value);
-        out.Write(field, number);
-        if (number >= count) ThrowUnknown(field, number);
+        out.Write(field, static_cast<int>(value));
     }
-    Value Read(BitReader& in, const auto& /*context*/) const {
-        const int number = in.Read(field);
-        if (number >= count) ThrowUnknown(field, number);
-        return static_cast<Value>(number);
-    }
+    Value Read(BitReader& in, const auto& /*context*/) const { return static_cast<Value>(in.Read(field)); }
 };
 
 /// The cell of a lever on the map.
@@ -89,7 +83,8 @@ constexpr Number<Utils::Direction> kDirection{{"direction", 2}};
 constexpr Number<int> kLength{{"length", 4}};
 constexpr Number<int> kLanes{{"lane count", 2}};
 constexpr Number<int> kCount{{"required count", 8}};
-constexpr Number<SolutionBlockType> kBlockType{{"block type", 8}, kSolutionBlockTypeCount};
+// Other devices may know more types of block than this game does.
+constexpr Number<SolutionBlockType> kBlockType{{"block type", 8}};
 
 /// One stored field of a class: how to get it, and its kind.
 template <class Getter, class Kind>
@@ -116,7 +111,15 @@ struct ClassSD {
         };
         const auto read = [=]([[maybe_unused]] BitReader& in, const Head& head,
                               [[maybe_unused]] const Context& context) {
-            const auto make = [&](auto... values) { return std::make_shared<T>(firstArgument(head), values...); };
+            const auto make = [&](auto... values) {
+                // What the stream holds is kept as it stands, also where this game could not set it so.
+                if constexpr (std::is_constructible_v<T, decltype(firstArgument(head)), decltype(values)...,
+                                                      AsStored>) {
+                    return std::make_shared<T>(firstArgument(head), values..., AsStored{});
+                } else {
+                    return std::make_shared<T>(firstArgument(head), values...);
+                }
+            };
             // The braces make the reads run from left to right.
             return std::apply(make,
                               std::tuple<decltype(fields.kind.Read(in, context))...>{fields.kind.Read(in, context)...});
@@ -220,13 +223,18 @@ const ObjectSD& WriteObjectType(BitWriter& out, const QuestMapObjectType& type) 
     return row;
 }
 
+// A requirement may name a slot that another device knows and this game does not; it goes back as it came.
 void ObjectKind::Write(BitWriter& out, const QuestMapObjectType& type, const Quest&) const {
-    WriteObjectType(out, type);
+    if (!type.objectSlot) {
+        throw QuestException("Cannot write the quest: it names no slot of " + GetClassName(type.objectClass) + ".");
+    }
+    WriteClass(out, kObjectClass, kQuestMapObjectSDs, &ObjectSD::objectClass, type.objectClass);
+    out.Write(kObjectSlot, type.objectSlot->GetNumber());
 }
 
 QuestMapObjectType ObjectKind::Read(BitReader& in, const Quest&) const {
     const ElementClass objectClass = ReadClass(in, kObjectClass, kQuestMapObjectSDs).objectClass;
-    return {objectClass, ReadSlot(in, kObjectSlot, objectClass)};
+    return {objectClass, SlotValue::Stored(objectClass, std::uint8_t(in.Read(kObjectSlot)))};
 }
 
 }  // namespace

@@ -57,6 +57,7 @@ void XMLFileQuestRepository::SaveEntities() {
 void XMLFileQuestRepository::MoveUnreadableFileAside() {
     if (readFailure && Files::Exists(fullFilename)) {
         const std::string aside = Files::MoveAside(fullFilename);
+        unreadableFileKeptAs = aside;
         Log::Error(Text::Format("The quest library could not be read and was moved to {0}. {1}", aside, *readFailure));
     }
     readFailure.reset();

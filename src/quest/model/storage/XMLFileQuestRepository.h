@@ -20,6 +20,8 @@ public:
     void LoadEntities() override;
     DateTime GetLastModificationDate() const override { return lastModificationDate; }
     const std::string& GetFullFilename() const { return fullFilename; }
+    /// Where a file that could not be read was moved in this run, if one was.
+    const std::optional<std::string>& GetUnreadableFileKeptAs() const { return unreadableFileKeptAs; }
 
 private:
     void FlushInsert(const QuestDTO&) override { Flush(); }
@@ -34,6 +36,7 @@ private:
     std::vector<QuestDTO> recordsInFile;
     /// Why the file could not be read, for as long as it is still in its place. It is never written over.
     std::optional<std::string> readFailure;
+    std::optional<std::string> unreadableFileKeptAs;
 };
 
 }  // namespace QuestModel

@@ -6,6 +6,11 @@
 #include "engine/text/Localization.h"
 
 namespace QuestModel {
+namespace {
+
+constexpr const char* kUnknownKindSprite = "icons/help";
+
+}  // namespace
 
 std::string QuestEnvironment::GetFieldName(ElementClass elementClass, std::string_view slotName) {
     std::string field = Text::Replace(GetClassName(elementClass), "QuestMap", "").append(slotName);
@@ -57,6 +62,8 @@ Sprite QuestEnvironment::GetSpriteForQuestMapElement(const QuestMapElement& elem
 }
 
 Sprite QuestEnvironment::GetSpriteForQuestMapElement(const QuestMapObjectType& type) const {
+    // A requirement from another device may name a slot that this game has no picture for.
+    if (type.objectSlot && !type.objectSlot->IsKnown()) return kUnknownKindSprite;
     return GetSpriteForQuestMapElement(type.objectClass, type.GetSlotName());
 }
 

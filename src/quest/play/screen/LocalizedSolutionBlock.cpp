@@ -24,6 +24,13 @@ void AddPicture(ui::Builder row, SolutionBlockType type) {
     picture.Background(blocks.FindBaseImage(blocks.Find(kExamples[int(type)].front())->baseImage)->bodyColor, 12, 4);
 }
 
+/// For a type that only other devices know.
+void AddUnknownPicture(ui::Builder row) {
+    ui::Builder picture = row.Row("SolutionUnknown").Padding(7).Spacing(4);
+    picture.Icon("Icon", "icons/help", 38).Tint(kWhite);
+    picture.Background(ui::theme::kSlate, 12, 4);
+}
+
 }  // namespace
 
 void LocalizedSolutionBlock::Setup() {
@@ -43,6 +50,7 @@ ui::Builder BuildSolutionBlock(ui::Builder parent, SolutionBlockType type) {
         auto& block = row.Spacing(14).FollowsText().Add<LocalizedSolutionBlock>();
         block.solutionBlockType = type;
         for (int i = 0; i < QuestModel::kSolutionBlockTypeCount; ++i) AddPicture(row, SolutionBlockType(i));
+        AddUnknownPicture(row);
         block.blockName = row.Label("Text").FontSize(ui::theme::kSmallText).Bold();
     });
 }

@@ -2,13 +2,15 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "sharing/portal/cloud/VexoCloudAPI.h"
 #include "sharing/portal/cloud/VexoUser.h"
 
 namespace QuestModel {
+class QuestDTO;
 class XMLFileQuestRepository;
-}
+}  // namespace QuestModel
 class VexoCloudQuestRepository;
 
 /// Knows who is logged in to the portal, across runs. Whatever asks the portal blocks until it has answered.
@@ -38,9 +40,13 @@ public:
 
     static std::string GetSHA256Hash(std::string_view input);
 
-    /// A login at the portal replaces the local library by the portal's; a library that holds anything more is backed
-    /// up first. Throws, with nobody logged in, when a reply makes no sense or the library cannot be written.
+    /// A login at the portal fills the library with the portal's quests. Those of the same account that the portal
+    /// lacks, or has in an older form, stay and go up at the next synchronisation. Another account's are put aside
+    /// until that account logs in here again. Throws, with nobody logged in, when a reply makes no sense or the library
+    /// cannot be written.
     LoginResult Login(const VexoAuthData& authData, bool forceLogin);
+    /// How many quests of another account the last login put aside.
+    int GetQuestsPutAside() const { return questsPutAside; }
     /// Forgets the user whatever the portal says. With `forceOfflineLogout` the portal is not even told.
     LogoutResult Logout(bool allowInOffline, bool forceOfflineLogout);
     TokenValidationResult ValidateUserToken();
@@ -62,8 +68,12 @@ public:
 private:
     void LoadUser();
     LoginResult AdoptPortalUser(VexoUser newUser);
+    /// Puts the library of the account that had it aside, and returns what is this account's.
+    std::vector<QuestModel::QuestDTO> TakeLibraryFor(const std::string& account);
+    std::string AsidePathOf(const std::string& account) const;
 
     std::optional<VexoUser> user;
     VexoCloudAPI cloudAPI;
     std::shared_ptr<QuestModel::XMLFileQuestRepository> localQuestRepository;
+    int questsPutAside = 0;
 };

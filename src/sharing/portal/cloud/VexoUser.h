@@ -24,6 +24,8 @@ public:
 
     DateTime GetLastQuestSyncDate() const { return lastQuestSync; }
     void UpdateLastQuestSyncDate() { lastQuestSync = DateTime::Now(); }
+    /// So that the next synchronisation is due, whatever the library's date.
+    void ForgetLastQuestSync() { lastQuestSync = DateTime::FromTicks(0, DateTime::Zone::Utc); }
     void UpdateTokenLastValidationDate() { tokenLastValidation = DateTime::Now(); }
 
     // Both in seconds.

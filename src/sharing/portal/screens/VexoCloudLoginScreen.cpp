@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Text.h"
 #include "engine/Desktop.h"
 #include "engine/Engine.h"
 #include "engine/ui/Controls.h"
@@ -36,6 +37,12 @@ void LinkTo(ui::Button& link, Term address) {
 
 }  // namespace
 
+Caption VexoCloudLoginScreen::QuestsPutAsideMessage(int count) {
+    return [count] {
+        return Text::Replace(Localization::Translate(QuestsPutAsideDesc), "{count}", Text::ToString(count));
+    };
+}
+
 void VexoCloudLoginScreen::OnCreate() {
     LinkTo(*registerOnlineLink, RegisterOnlineURL);
     LinkTo(*privacyPolicyLink, PrivacyPolicyURL);
@@ -63,6 +70,9 @@ Routine VexoCloudLoginScreen::LoginCoroutine(VexoCloudService::VexoAuthData auth
 
     if (result == Result::Success) {
         co_yield RealSeconds(kAnswerDelay);
+        if (const int count = GetVexoCloudService().GetQuestsPutAside()) {
+            co_yield WaitMessageBox(QuestsPutAsideTitle, QuestsPutAsideMessage(count), OK);
+        }
         onLoggedIn.Raise();
         if (GetVexoCloudService().GetUser()->IsSpecialOfflineUser()) Localization::Refresh();
     } else {

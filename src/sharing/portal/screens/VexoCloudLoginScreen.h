@@ -9,6 +9,8 @@ public:
     void Show() { object.SetActive(true); }
     void Hide() { object.SetActive(false); }
     void OnLoginRequest(const VexoCloudService::VexoAuthData& authData, bool forceLogoutOnOtherDevice);
+    /// What the box says after a login that put another account's quests aside.
+    static Caption QuestsPutAsideMessage(int count);
 
     Ref<VexoCloudAuthWithDataScreen> authDataScreen;
     Ref<VexoCloudAuthQRScreen> authQRScreen;
