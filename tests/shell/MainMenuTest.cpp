@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/Assets.h"
 #include "base/Files.h"
 #include "base/Text.h"
 #include "engine/ui/Builder.h"
@@ -201,6 +202,17 @@ TEST(MainMenu, LanguageAndSoundSettingsTakeEffectAtOnceAndLast) {
     EXPECT_EQ(Localization::CurrentLanguage(), "English");
     game->Tap("MainPanel/LanguageButton");
     EXPECT_EQ(game->Find("Flags").ChildCount(), 2);
+}
+
+TEST(MainMenu, EveryEditionOffersOnlyLanguagesThatHaveTheirTexts) {
+    const RunningGame game;
+    for (const std::string& file : Files::List(Assets::Path("editions"))) {
+        const std::string edition = file.substr(0, file.find('.'));
+        for (const LanguagesConfig::LanguageConfig& entry : LanguagesConfig::Load(edition).languageConfig) {
+            EXPECT_TRUE(!entry.enabled || Localization::HasLanguage(entry.language))
+                << edition << ": " << entry.language;
+        }
+    }
 }
 
 struct Look {
