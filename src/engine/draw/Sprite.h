@@ -17,8 +17,8 @@ public:
     };
 
     Sprite() = default;
-    /// "objects/rock" is assets/art/objects/rock.svg. A file that is missing is logged once, when it is first named, and
-    /// one that is damaged when it is first drawn; neither is drawn.
+    /// "objects/rock" is assets/art/objects/rock.svg. A file that is missing is logged once, when it is first named,
+    /// and one that is damaged when it is first drawn; neither is drawn.
     Sprite(const std::string& name);
     Sprite(const char* name) : Sprite(std::string(name)) {}
     Sprite(SharedBitmap bitmap);

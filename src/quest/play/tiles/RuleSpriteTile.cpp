@@ -36,7 +36,7 @@ bool Rule::IsMatch(Vector2Int cell, const QuestMap& map, const Neighbors& joined
 }
 
 const std::vector<Rule>& JoiningRules(const std::string& stem, const std::string& activatedStem,
-                                     const std::string& lone) {
+                                      const std::string& lone) {
     static std::map<std::tuple<std::string, std::string, std::string>, std::vector<Rule>> known;
     std::vector<Rule>& rules = known[{stem, activatedStem, lone}];
     for (size_t sides = rules.size(); sides < 16; ++sides) {
