@@ -32,3 +32,8 @@ void LoadXml(pugi::xml_document& document, std::string_view text) {
         Markup::RefuseDepth();
     }
 }
+
+void CheckXml(std::string_view text) {
+    pugi::xml_document document;
+    LoadXml(document, text);
+}

@@ -5,6 +5,8 @@
 #include "base/Assets.h"
 #include "base/Files.h"
 #include "base/Log.h"
+#include "base/Markup.h"
+#include "base/Xml.h"
 #include "engine/Engine.h"
 #include "engine/draw/GraphicsDevice.h"
 
@@ -79,5 +81,12 @@ std::string Sprite::Path() const {
 }
 
 std::string Sprite::ReadSvg() const {
-    return Name().empty() ? source->document : Files::Read(Path());
+    if (Name().empty()) return source->document;
+    std::string document = Markup::ReadFile(Path());
+    try {
+        CheckXml(document);
+    } catch (const Markup::Refusal& refusal) {
+        throw FileError(Path(), refusal.what());
+    }
+    return document;
 }

@@ -41,6 +41,7 @@ public:
     const Bitmap* GetBitmap() const;
     bool IsMissing() const;
     std::string Path() const;
+    /// The drawing of a file of the art, refused as damaged beyond the bounds of every XML text.
     std::string ReadSvg() const;
 
 private:
