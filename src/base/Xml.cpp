@@ -8,8 +8,8 @@ namespace {
 
 /// The parser and the walker keep no stack of their own, so a deep tree is safe to measure.
 struct DepthGauge : pugi::xml_tree_walker {
-    bool for_each(pugi::xml_node&) override {
-        isTooDeep = depth() >= Markup::kMaxDepth;
+    bool for_each(pugi::xml_node& node) override {
+        isTooDeep = node.type() == pugi::node_element && depth() >= Markup::kMaxDepth;
         return !isTooDeep;
     }
 

@@ -22,7 +22,7 @@ std::string NestedJson(int depth) {
 }
 
 std::string NestedXml(int depth) {
-    return "<?xml version=\"1.0\"?>\n" + Repeated("<a x='1'><!-- a --> ", depth) + Repeated("</a>", depth);
+    return "<?xml version=\"1.0\"?>\n" + Repeated("<a x='1'><!-- a --> ", depth) + "text" + Repeated("</a>", depth);
 }
 
 }  // namespace
