@@ -209,8 +209,10 @@ TEST(MainMenu, EveryEditionOffersOnlyLanguagesThatHaveTheirTexts) {
     for (const std::string& file : Files::List(Assets::Path("editions"))) {
         const std::string edition = file.substr(0, file.find('.'));
         for (const LanguagesConfig::LanguageConfig& entry : LanguagesConfig::Load(edition).languageConfig) {
-            EXPECT_TRUE(!entry.enabled || Localization::HasLanguage(entry.language))
-                << edition << ": " << entry.language;
+            if (!entry.enabled) continue;
+            EXPECT_TRUE(Localization::HasLanguage(entry.language)) << edition << ": " << entry.language;
+            // The language panel names each language by this term.
+            EXPECT_TRUE(Localization::Find("MainMenu/Language/" + entry.language)) << edition << ": " << entry.language;
         }
     }
 }
