@@ -15,10 +15,10 @@ Values overrides;
 
 Values ReadValues(const std::string& path) {
     // The parser's own message quotes the text around the mistake, which here may be a key.
-    const Json json = Json::parse(Files::Read(path), nullptr, /*allow_exceptions=*/false, /*ignore_comments=*/true);
-    if (!json.is_object()) throw FileError(path, "not a valid JSON object");
+    const std::optional<Json> json = TryParseJson(Markup::ReadFile(path));
+    if (!json || !json->is_object()) throw FileError(path, "not a valid JSON object");
     Values values;
-    for (const auto& [name, value] : json.items()) {
+    for (const auto& [name, value] : json->items()) {
         if (!value.is_string()) throw FileError(path, "the setting \"" + name + "\" must be a text");
         values[name] = value.get<std::string>();
     }

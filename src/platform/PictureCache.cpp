@@ -87,6 +87,7 @@ PictureCache::Drawing& PictureCache::DrawingOf(const Sprite& sprite) {
     if (drawing.renderer) return drawing;
 
     drawing.renderer = std::make_unique<QSvgRenderer>();
+    if (sprite.IsMissing()) return drawing;
     Log::Guarded([&] {
         const QByteArray document = QByteArray::fromStdString(sprite.ReadSvg());
         if (!drawing.renderer->load(document) || drawing.renderer->viewBoxF().isEmpty()) {

@@ -47,7 +47,10 @@ TEST(Files, APlainNameCannotLeaveItsFolder) {
 TEST(Settings, ADamagedFileIsNamedButNotQuoted) {
     const TempFolder folder;
     const std::string path = folder.Path("settings.json");
-    for (const char* content : {R"({"key": "secret)", R"(["secret"])", R"({"key": ["secret"]})"}) {
+    const std::string deep =
+        R"({"key": "secret", "deep": )" + std::string(200'000, '[') + std::string(200'000, ']') + "}";
+    for (const std::string& content : {std::string(R"({"key": "secret)"), std::string(R"(["secret"])"),
+                                       std::string(R"({"key": ["secret"]})"), deep}) {
         Files::Write(path, content);
         try {
             Settings::Override(path);

@@ -4,6 +4,7 @@
 #include "engine/Preferences.h"
 #include "engine/Time.h"
 #include "engine/animation/Animator.h"
+#include "engine/text/Localization.h"
 #include "selftest/driver/GameDriver.h"
 #include "support/LogWatch.h"
 
@@ -215,18 +216,23 @@ TEST_F(Objects, AnAnimatorFollowsItsParametersAndCallsItsEventsOnce) {
 }
 
 TEST(Preferences, SurviveARestartAndADamagedFileIsMovedAside) {
-    const TempFolder folder;
-    const std::string path = folder.Path("preferences.json");
-    Files::Write(path, "{\"Volume\": ");
-    ExpectLoggedError(path);
-    {
+    const std::string deep = std::string(200'000, '[') + std::string(200'000, ']');
+    for (const std::string& content : {std::string("{\"Volume\": "), "{\"Volume\": 3, \"Deep\": " + deep + "}"}) {
+        const TempFolder folder;
+        const std::string path = folder.Path("preferences.json");
+        Files::Write(path, content);
+        ExpectLoggedError(path);
+        {
+            const GameDriver game({.dataFolder = folder.Path()});
+            EXPECT_EQ(Preferences::GetInt("Volume", 7), 7);
+            Preferences::SetString("Name", "Żaneta");
+            // Choosing a language stores the preferences.
+            Localization::SetLanguage("Polish");
+            EXPECT_TRUE(Preferences::Save());
+        }
         const GameDriver game({.dataFolder = folder.Path()});
-        EXPECT_EQ(Preferences::GetInt("Volume", 7), 7);
-        Preferences::SetString("Name", "Żaneta");
-        EXPECT_TRUE(Preferences::Save());
+        EXPECT_EQ(Preferences::GetString("Name"), "Żaneta");
+        EXPECT_EQ(Preferences::GetInt("Name", 1), 1);
+        EXPECT_EQ(Files::Read(path + ".damaged"), content);
     }
-    const GameDriver game({.dataFolder = folder.Path()});
-    EXPECT_EQ(Preferences::GetString("Name"), "Żaneta");
-    EXPECT_EQ(Preferences::GetInt("Name", 1), 1);
-    EXPECT_EQ(Files::Read(path + ".damaged"), "{\"Volume\": ");
 }

@@ -3,6 +3,7 @@
 #include <regex>
 #include <set>
 
+#include "base/Text.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/ScrollView.h"
@@ -205,7 +206,7 @@ TEST(Languages, ALabelFollowsTheLanguageWhichSurvivesARestart) {
     EXPECT_EQ(Localization::CurrentLanguage(), "Arabic (U.A.E.)");
 }
 
-TEST(Languages, EachHasEveryKeyAndPlaceholderOfEnglish) {
+TEST(Languages, EachHasEveryKeyWithATextAndThePlaceholdersOfEnglish) {
     const GameDriver game;
     const auto english = Localization::Keys("English");
     EXPECT_GE(Localization::Languages().size(), 3u);
@@ -214,8 +215,10 @@ TEST(Languages, EachHasEveryKeyAndPlaceholderOfEnglish) {
         std::ranges::set_symmetric_difference(english, Localization::Keys(language), std::back_inserter(unmatched));
         EXPECT_EQ(unmatched, std::vector<std::string>()) << language;
         for (const std::string& key : english) {
-            EXPECT_EQ(PlaceholdersOf(Localization::Raw(key, language)),
-                      PlaceholdersOf(Localization::Raw(key, "English")))
+            const std::string text = Localization::Raw(key, language);
+            // A blank text would leave a button or a block without a word, and nothing would log it.
+            EXPECT_NE(Text::Trim(text), "") << language << ": " << key;
+            EXPECT_EQ(PlaceholdersOf(text), PlaceholdersOf(Localization::Raw(key, "English")))
                 << language << ": " << key;
         }
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/Assets.h"
 #include "base/Files.h"
 #include "base/Text.h"
 #include "engine/ui/Builder.h"
@@ -201,6 +202,19 @@ TEST(MainMenu, LanguageAndSoundSettingsTakeEffectAtOnceAndLast) {
     EXPECT_EQ(Localization::CurrentLanguage(), "English");
     game->Tap("MainPanel/LanguageButton");
     EXPECT_EQ(game->Find("Flags").ChildCount(), 2);
+}
+
+TEST(MainMenu, EveryEditionOffersOnlyLanguagesThatHaveTheirTexts) {
+    const RunningGame game;
+    for (const std::string& file : Files::List(Assets::Path("editions"))) {
+        const std::string edition = file.substr(0, file.find('.'));
+        for (const LanguagesConfig::LanguageConfig& entry : LanguagesConfig::Load(edition).languageConfig) {
+            if (!entry.enabled) continue;
+            EXPECT_TRUE(Localization::HasLanguage(entry.language)) << edition << ": " << entry.language;
+            // The language panel names each language by this term.
+            EXPECT_TRUE(Localization::Find("MainMenu/Language/" + entry.language)) << edition << ": " << entry.language;
+        }
+    }
 }
 
 struct Look {

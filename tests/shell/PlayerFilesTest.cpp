@@ -182,6 +182,20 @@ TEST_F(PlayerFiles, AnUnreadableListAndTheFilesThatItNamedAreMovedAsideNotOverwr
     EXPECT_EQ(Contents()["Ada.xml.unlisted"], progress);
 }
 
+TEST_F(PlayerFiles, AListNestedTooDeepIsRefusedAndMovedAside) {
+    ExpectLoggedError("nested deeper");
+    std::string deep = "<AccountManager><Accounts>";
+    for (int i = 0; i < 200'000; ++i) deep += R"(<Account accountName="Ada" accountFile="Ada.xml">)";
+    for (int i = 0; i < 200'000; ++i) deep += "</Account>";
+    deep = OpenSsl("-e", kListCipher, deep + "</Accounts></AccountManager>");
+    game.Restart([&] { Files::Write(game.PathOf("accounts.xml"), deep); });
+    Dismiss("Error/CannotReadPlayers");
+    game.AddPlayer("Ben");
+
+    EXPECT_EQ(Contents()["accounts.xml.damaged"], deep);
+    EXPECT_EQ(Manager().GetAccounts().accounts.size(), 1u);
+}
+
 TEST_F(PlayerFiles, WhatCannotBeSavedIsReportedAndLeavesTheRestAlone) {
     ExpectLoggedError(".xml");
     game.AddPlayer("Ben");

@@ -9,6 +9,7 @@
 #include "engine/ui/Theme.h"
 #include "markers/MarkerCode.h"
 #include "platform/QtTypes.h"
+#include "terms/Common.h"
 
 namespace Print {
 namespace {
@@ -45,7 +46,8 @@ void Document::NewSheet(const std::string& advice) {
 
 void Document::Write(const Rect& area, const std::string& text, float size, Qt::Alignment alignment, bool isBold) {
     QFont font;
-    font.setFamilies({"Andika", "Noto Sans", "Noto Sans Arabic"});
+    font.setFamilies(
+        {QString::fromStdString(Localization::Raw(ScriptTerms::FontAsset)), "Noto Sans", "Noto Sans Arabic"});
     font.setPixelSize(qRound(size * kFineness));
     font.setBold(isBold);
     painter.save();

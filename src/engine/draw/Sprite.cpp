@@ -4,20 +4,38 @@
 
 #include "base/Assets.h"
 #include "base/Files.h"
+#include "base/Log.h"
+#include "base/Markup.h"
+#include "base/Xml.h"
 #include "engine/Engine.h"
 #include "engine/draw/GraphicsDevice.h"
+
+namespace {
+
+std::string PathOf(const std::string& name) {
+    return Assets::Path("art/" + name + ".svg");
+}
+
+}  // namespace
 
 struct Sprite::Source {
     std::string name;
     std::string document;
     SharedBitmap bitmap;
     std::optional<Shape> shape;
+    bool isMissing = false;
 };
 
 std::shared_ptr<Sprite::Source> Sprite::Intern(const std::string& name, const std::string& document) {
     static std::map<std::string, std::shared_ptr<Source>> known;
     auto& source = known[name + document];
-    if (!source) source = std::make_shared<Source>(Source{name, document});
+    if (source) return source;
+    source = std::make_shared<Source>(Source{name, document});
+    // Named, not drawn: a picture that the art lacks shows on a screen that nobody has opened yet.
+    if (!name.empty() && !Files::Exists(PathOf(name))) {
+        source->isMissing = true;
+        Log::Error(PathOf(name) + ": there is no such picture");
+    }
     return source;
 }
 
@@ -36,7 +54,11 @@ Sprite Sprite::FromSvg(const std::string& document) {
 }
 
 bool Sprite::Exists(const std::string& name) {
-    return Files::Exists(Sprite(name).Path());
+    return !name.empty() && Files::Exists(PathOf(name));
+}
+
+bool Sprite::IsMissing() const {
+    return source && source->isMissing;
 }
 
 const std::string& Sprite::Name() const {
@@ -55,9 +77,16 @@ const Bitmap* Sprite::GetBitmap() const {
 }
 
 std::string Sprite::Path() const {
-    return Assets::Path("art/" + Name() + ".svg");
+    return PathOf(Name());
 }
 
 std::string Sprite::ReadSvg() const {
-    return Name().empty() ? source->document : Files::Read(Path());
+    if (Name().empty()) return source->document;
+    std::string document = Markup::ReadFile(Path());
+    try {
+        CheckXml(document);
+    } catch (const Markup::Refusal& refusal) {
+        throw FileError(Path(), refusal.what());
+    }
+    return document;
 }

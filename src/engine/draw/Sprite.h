@@ -17,13 +17,15 @@ public:
     };
 
     Sprite() = default;
-    /// "objects/rock" is assets/art/objects/rock.svg. A file that is missing or damaged is logged once, and not drawn.
+    /// "objects/rock" is assets/art/objects/rock.svg. A file that is missing is logged once, when it is first named,
+    /// and one that is damaged when it is first drawn; neither is drawn.
     Sprite(const std::string& name);
     Sprite(const char* name) : Sprite(std::string(name)) {}
     Sprite(SharedBitmap bitmap);
     explicit Sprite(Bitmap bitmap) : Sprite(std::make_shared<const Bitmap>(std::move(bitmap))) {}
     /// A drawing that the game makes up. Equal documents are one sprite, and are kept for good.
     static Sprite FromSvg(const std::string& document);
+    /// Asks without naming, so that nothing is logged.
     static bool Exists(const std::string& name);
 
     explicit operator bool() const { return source != nullptr; }
@@ -37,7 +39,9 @@ public:
     // For the graphics device.
     const void* Identity() const { return source.get(); }
     const Bitmap* GetBitmap() const;
+    bool IsMissing() const;
     std::string Path() const;
+    /// The drawing of a file of the art, refused as damaged beyond the bounds of every XML text.
     std::string ReadSvg() const;
 
 private:

@@ -3,6 +3,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/Color.h"
@@ -12,8 +13,10 @@
 enum class TextAlign { Start, Left, Centre, Right };
 
 struct TextStyle {
-    /// A family's name. Letters that it lacks come from the fallback fonts.
-    std::string font = "Andika";
+    /// A family's name; without one, the family that the term `fontTerm` (a key that lives as long as the program)
+    /// names in the current language. Letters that it lacks come from the fallback fonts.
+    std::string font;
+    std::string_view fontTerm = "FontNormal";
     float size = 30;
     bool bold = false;
     TextAlign align = TextAlign::Start;

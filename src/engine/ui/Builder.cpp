@@ -176,6 +176,11 @@ ui::Label& Builder::OwnLabel() const {
     return own ? *own : object->Child("Text")->Get<ui::Label>();
 }
 
+Builder Builder::Font(Term term) {
+    OwnLabel().style.fontTerm = term.key;
+    return *this;
+}
+
 Builder Builder::FontSize(float size) {
     OwnLabel().style.size = size;
     return *this;

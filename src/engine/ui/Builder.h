@@ -108,7 +108,9 @@ public:
     Builder Outline(Color color, float width);
     /// The colour of its panel, text or picture. A panel's "Text" and "Icon" take a colour that reads on it.
     Builder Tint(Color color);
-    /// These three reach its own label, or else its child "Text".
+    /// These four reach its own label, or else its child "Text". `Font` takes the term that names the family in each
+    /// language, such as "FontHeader".
+    Builder Font(Term term);
     Builder FontSize(float size);
     Builder Bold();
     Builder Justify(TextAlign align);

@@ -112,7 +112,7 @@ Builder Builder::Bar(std::string name) {
 Builder Builder::Face(Caption caption, Sprite glyph) {
     Spacing(14).FollowsText().MinWidth(kButtonHeight).MinHeight(kButtonHeight).Padding({caption ? 32.0f : 16.0f, 10});
     if (glyph) Image("Icon", std::move(glyph)).Size(kIcon);
-    if (caption) Label("Text", std::move(caption)).FontSize(kButtonText).Bold();
+    if (caption) Label("Text", std::move(caption)).Font(Term{"FontGUIButton"}).FontSize(kButtonText).Bold();
     return *this;
 }
 

@@ -107,7 +107,9 @@ std::string Label::LinkAt(Vector2 screenPoint) {
     return CurrentLayout().LinkAt({offset.x, -offset.y});
 }
 
-std::shared_ptr<const TextLayout> Label::Typeset(const TextStyle& manner, float maxWidth) {
+std::shared_ptr<const TextLayout> Label::Typeset(const TextStyle& asked, float maxWidth) {
+    TextStyle manner = asked;
+    if (manner.font.empty()) manner.font = Localization::Raw(manner.fontTerm);
     if (!wraps) maxWidth = Sizing::kUnlimited;
     for (const Setting& setting : settings) {
         // The lines break in the same places at any width between that of the longest line and the one asked for.

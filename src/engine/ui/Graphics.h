@@ -98,7 +98,7 @@ private:
     };
 
     void Retranslate();
-    std::shared_ptr<const TextLayout> Typeset(const TextStyle& manner, float maxWidth);
+    std::shared_ptr<const TextLayout> Typeset(const TextStyle& asked, float maxWidth);
     std::shared_ptr<const TextLayout> Fitted(Vector2 room);
     Vector2 CornerIn(const Rect& rect);
 

@@ -19,7 +19,7 @@ constexpr int kMaxCallsInRow = 16;
 }  // namespace
 
 void MarkerTranslator::LoadConfiguration(const std::string& JSONString) {
-    const Json json = Json::parse(JSONString);
+    const Json json = ParseJson(JSONString);
     JSONData.clear();
     for (const auto& [id, member] : json.items()) {
         Entry& entry = JSONData[std::stoi(id)];

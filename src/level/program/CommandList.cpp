@@ -23,7 +23,7 @@ void CommandList::OnCreate() {
 
 void CommandList::LoadDataFromJson(const std::string& json) {
     auto& blocks = Shared<Registry>().blocks;
-    const Json members = Json::parse(json);
+    const Json members = ParseJson(json);
     for (const auto& member : members.items()) {
         const std::string text = member.value().at("Text");
         const auto known = std::ranges::find(blocks, text, &Block::text);

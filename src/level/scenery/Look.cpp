@@ -25,7 +25,7 @@ Look Look::Load(const std::string& name) {
         return Look{name,           color("frame"), color("edge"),  color("waterEdge"),
                     color("water"), color("sky"),   color("accent")};
     });
-    while (Sprite::Exists(look.Picture(ObstacleName(look.obstacleCount)).Name())) ++look.obstacleCount;
+    while (Sprite::Exists(look.PictureName(ObstacleName(look.obstacleCount)))) ++look.obstacleCount;
     return look;
 }
 

@@ -11,7 +11,8 @@ struct Look {
     static Look Load(const std::string& name);
 
     /// Such as "backdrop" or "ground-a".
-    Sprite Picture(const std::string& picture) const { return "worlds/" + name + '/' + picture; }
+    std::string PictureName(const std::string& picture) const { return "worlds/" + name + '/' + picture; }
+    Sprite Picture(const std::string& picture) const { return PictureName(picture); }
     /// From 0. Worlds have different numbers of obstacles, so the index wraps round.
     Sprite Obstacle(int index) const;
 

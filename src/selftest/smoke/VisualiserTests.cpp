@@ -23,6 +23,24 @@ constexpr std::string_view kSamples[] = {
     "DEFINE_FUNCTION FUNCTION_A;REPEAT FOREVER;CALL_FUNCTION FUNCTION_A;BREAK_FUNCTION;END_IF_REPEAT;END_FUNCTION",
 };
 
+/// What a reader expects the blocks of the first three samples to say. The words are written here, and not read from
+/// the texts that the blocks are drawn from, so that a word that is lost or left blank there shows.
+struct Words {
+    std::string_view block, english, polish;
+};
+
+constexpr Words kWords[] = {
+    {"BEGIN", "Start", "Start"},
+    {"END", "End", "Koniec"},
+    {"STEP", "Step", "Krok"},
+    {"IF", "If", "Jeżeli"},
+    {"IN_FRONT", "In front", "Z przodu"},
+    {"EMPTY_SQUARE", "Free", "Wolne"},
+    {"END_IF_REPEAT", "End block", "Koniec bloku"},
+    {"DIGIT_1", "", ""},
+    {"DIGIT_3", "", ""},
+};
+
 struct Showing {
     size_t program;
     bool isForced;
@@ -105,8 +123,9 @@ Routine VisualiserTest::CheckWords(std::string language, size_t programCount) {
             const ui::Label& label =
                 *blocksVisualiser->BlocksContainer->Child(index++)->Get<BlockLocalize>().primaryText;
             const std::string shown = label.IsActiveAndEnabled() ? Text::Replace(label.GetText(), "\n", " ") : "";
-            const std::string& term = blocksManager->blockConfig->Find(kind)->term;
-            const std::string expected = term.empty() ? "" : Localization::Raw(term, language);
+            const auto words = std::ranges::find(kWords, NameOf(kind), &Words::block);
+            Assert(words != std::end(kWords), Text::Format("The test does not know the words of {0}", NameOf(kind)));
+            const std::string_view expected = language == "Polish" ? words->polish : words->english;
             Assert(shown == expected, Text::Format("{0} reads \"{1}\", not \"{2}\"", NameOf(kind), shown, expected));
         }
     }

@@ -5,7 +5,10 @@
 
 #include "base/Crypto.h"
 #include "base/Files.h"
+#include "base/Markup.h"
 #include "base/Settings.h"
+#include "base/Text.h"
+#include "base/Xml.h"
 
 namespace {
 
@@ -16,10 +19,23 @@ AesCipher CipherOf(const std::string& settingName) {
 }  // namespace
 
 void EncryptedXml::DecryptAndDeserialize(const std::string& path, pugi::xml_document& document) const {
-    const std::string stored = Files::Read(path);
+    const std::string stored = Markup::ReadFile(path);
     const std::optional<Bytes> decrypted = CipherOf(settingName).Decrypt(AsBytes(stored));
-    if (decrypted && document.load_buffer(decrypted->data(), decrypted->size())) return;
-    if (!document.load_buffer(stored.data(), stored.size())) throw FileError(path, "neither encrypted nor plain XML");
+    // A file that was written before the files were encrypted is plain XML.
+    std::optional<Markup::Refusal> encryptedRefusal;
+    if (decrypted) {
+        try {
+            return LoadXml(document, AsText(*decrypted));
+        } catch (const Markup::Refusal& refusal) {
+            encryptedRefusal = refusal;
+        }
+    }
+    try {
+        LoadXml(document, stored);
+    } catch (const Markup::Refusal& refusal) {
+        throw FileError(path, Text::Format("neither encrypted nor plain XML: {0}",
+                                           encryptedRefusal ? encryptedRefusal->what() : refusal.what()));
+    }
 }
 
 void EncryptedXml::EncryptAndSerialize(const std::string& path, const pugi::xml_document& document) const {

@@ -148,7 +148,7 @@ bool WindowsUpdateManager::ReadVersionRecord(const HttpResponse& response) {
     try {
         if (response.status != 200)
             throw std::runtime_error(Text::Format("status {0} {1}", response.status, response.error));
-        const Json record = Json::parse(response.body);
+        const Json record = ParseJson(response.body);
         newestVersion = {record.at("Major"), record.at("Minor"), record.at("Revision"), record.at("url")};
         newestDigest = record.at("sha256");
         if (!IsHttps(newestVersion.url)) throw std::runtime_error("the installer's address is not an HTTPS one");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/Text.h"
 #include "language/catalogue/ProgramFromNames.h"
 #include "level/blocks/BlockList.h"
 #include "level/blocks/BlockPanels.h"
@@ -71,6 +72,27 @@ TEST_F(Blocks, JointsMeetAndWordsFitInEveryLanguage) {
                           CornerOf(above) + above->Shape().BottomJoint().value());
             }
         }
+    }
+}
+
+TEST_F(Blocks, ShowTheirTitlesInTheLanguageChosen) {
+    // As a reader of each language expects them, not as the texts have them.
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"English", {"Start", "Step", "If", "In front", "Free", "End block", "End"}},
+        {"Polish", {"Start", "Krok", "Jeżeli", "Z przodu", "Wolne", "Koniec bloku", "Koniec"}},
+        {"Arabic (U.A.E.)", {"ابدأ", "خطوة", "إذا", "أمام", "فارغ", "نهاية الكتلة", "النهاية"}},
+    };
+    visualizer->visualizeProgram(Program({"BEGIN", "STEP 3", "IF IN_FRONT EMPTY_SQUARE", "END_IF_REPEAT", "END"}),
+                                 false);
+    for (const auto& [language, expected] : cases) {
+        Localization::SetLanguage(language);
+        game->Step();
+        std::vector<std::string> titles;
+        for (const auto& block : visualizer->blocks) {
+            const std::string title = Text::Replace(block->primaryText->GetText(), "\u200f", "");
+            if (block->primaryText->IsActiveAndEnabled()) titles.push_back(Text::Replace(title, "\n", " "));
+        }
+        EXPECT_EQ(titles, expected) << language;
     }
 }
 

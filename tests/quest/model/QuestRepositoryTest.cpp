@@ -144,7 +144,12 @@ TEST_F(QuestLibrary, ADamagedRecordIsKeptAndHidesNoOther) {
 }
 
 TEST_F(QuestLibrary, AnUnreadableFileIsMovedAsideNotOverwritten) {
-    for (const char* content : {"", "<quests><quest name=", "<quests lastModificationDate='soon'/>"}) {
+    std::string deep = "<quests>";
+    for (int i = 0; i < 200'000; ++i) deep += "<quest>";
+    for (int i = 0; i < 200'000; ++i) deep += "</quest>";
+    deep += "</quests>";
+    for (const std::string& content : {std::string(), std::string("<quests><quest name="),
+                                       std::string("<quests lastModificationDate='soon'/>"), deep}) {
         Files::Write(path, content);
         ExpectLoggedError(path + ".damaged");
         library.Initialize();

@@ -8,6 +8,7 @@
 
 #include "base/Json.h"
 #include "base/Text.h"
+#include "base/Xml.h"
 #include "quest/model/QuestException.h"
 
 namespace QuestModel {
@@ -39,7 +40,7 @@ std::optional<QuestDTO> ReadRecord(pugi::xml_node element) {
     const pugi::xml_attribute name = element.attribute("name");
     const pugi::xml_attribute data = element.attribute("data");
     const auto date = ParseTicks(element.attribute("lastUpdatedDate"));
-    const Json code = Json::parse(element.attribute("code").value(), nullptr, /*allow_exceptions=*/false);
+    const Json code = TryParseJson(element.attribute("code").value()).value_or(Json::value_t::discarded);
     if (!name || !data || !date || !(code.is_null() || IsProgram(code))) return std::nullopt;
 
     std::optional<MarkerProgram> blocks;
@@ -59,8 +60,10 @@ void WriteRecord(pugi::xml_node element, const QuestDTO& record) {
 
 QuestLibraryDocument QuestLibraryDocument::Parse(std::string_view xml) {
     pugi::xml_document document;
-    if (const auto result = document.load_buffer(xml.data(), xml.size()); !result) {
-        throw QuestException(Text::Format("The XML is not well-formed: {0}.", result.description()));
+    try {
+        LoadXml(document, xml);
+    } catch (const Markup::Refusal& refusal) {
+        throw QuestException(Text::Format("The XML is not well-formed: {0}.", refusal.what()));
     }
     const pugi::xml_node root = document.document_element();
 

@@ -2,6 +2,7 @@
 
 #include "base/Files.h"
 #include "base/Log.h"
+#include "base/Markup.h"
 #include "base/Text.h"
 #include "quest/model/storage/QuestLibraryDocument.h"
 
@@ -26,7 +27,7 @@ void XMLFileQuestRepository::LoadEntities() {
     QuestLibraryDocument library;
     readFailure.reset();
     try {
-        if (Files::Exists(fullFilename)) library = QuestLibraryDocument::Parse(Files::Read(fullFilename));
+        if (Files::Exists(fullFilename)) library = QuestLibraryDocument::Parse(Markup::ReadFile(fullFilename));
     } catch (const std::exception& exception) {
         readFailure = exception.what();
         Log::Guarded([this] { MoveUnreadableFileAside(); });

@@ -84,8 +84,7 @@ void Water(SceneObject& tile, const Look& look, const char* surface) {
 void Hill(SceneObject& tile, Settings settings) {
     AddGround(tile, settings.look, "ground");
     auto& rules = AddLayer(tile, "Hill", {SortingLayer::Hills}).rules;
-    rules = JoiningRules(settings.look.Picture("joined/hill").Name());
-    rules.front().sprites = {settings.look.Picture("hill")};
+    rules = JoiningRules(settings.look.PictureName("joined/hill"), "", settings.look.PictureName("hill"));
     Furnish::Properties(tile).isHill = true;
 }
 

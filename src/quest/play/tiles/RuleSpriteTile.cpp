@@ -1,6 +1,7 @@
 #include "quest/play/tiles/RuleSpriteTile.h"
 
 #include <map>
+#include <tuple>
 
 #include "base/Random.h"
 #include "level/board/RaycastInteraction.h"
@@ -34,9 +35,10 @@ bool Rule::IsMatch(Vector2Int cell, const QuestMap& map, const Neighbors& joined
     return HereExistsAlso.empty() || DoesExist(cell, map, HereExistsAlso);
 }
 
-const std::vector<Rule>& JoiningRules(const std::string& stem, const std::string& activatedStem) {
-    static std::map<std::pair<std::string, std::string>, std::vector<Rule>> known;
-    std::vector<Rule>& rules = known[{stem, activatedStem}];
+const std::vector<Rule>& JoiningRules(const std::string& stem, const std::string& activatedStem,
+                                      const std::string& lone) {
+    static std::map<std::tuple<std::string, std::string, std::string>, std::vector<Rule>> known;
+    std::vector<Rule>& rules = known[{stem, activatedStem, lone}];
     for (size_t sides = rules.size(); sides < 16; ++sides) {
         Rule& rule = rules.emplace_back();
         const std::array wanted{&rule.northNeighbor, &rule.eastNeighbor, &rule.southNeighbor, &rule.westNeighbor};
@@ -48,7 +50,7 @@ const std::vector<Rule>& JoiningRules(const std::string& stem, const std::string
         }
         const std::string ending =
             JoinedSides({}, [&](Vector2Int step) { return std::ranges::count(joined, step) > 0; });
-        rule.sprites = {stem + ending};
+        rule.sprites = {ending.empty() && !lone.empty() ? lone : stem + ending};
         if (!activatedStem.empty()) rule.activatedSprites = {activatedStem + ending};
     }
     return rules;

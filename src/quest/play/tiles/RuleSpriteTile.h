@@ -29,8 +29,10 @@ struct RuleSpriteTileNeighborhoodRule {
 };
 
 /// The sixteen rules of a set of joined pictures such as "joined/road", from standing alone to joining every side.
+/// A set whose lone picture lies elsewhere, such as a world's "hill", names it as `lone`.
 const std::vector<RuleSpriteTileNeighborhoodRule>& JoiningRules(const std::string& stem,
-                                                                const std::string& activatedStem = "");
+                                                                const std::string& activatedStem = "",
+                                                                const std::string& lone = "");
 
 /// Chooses a picture by the neighbouring cells, and again whenever the map changes.
 class RuleSpriteTile : public Component, public IQuestMapElementAware {

@@ -10,7 +10,7 @@ namespace {
 }
 
 Json BodyOf(const VelkWebResponse& response) {
-    return Json::parse(response.body, nullptr, /*allow_exceptions=*/false);
+    return TryParseJson(response.body).value_or(Json::value_t::discarded);
 }
 
 /// Empty unless `object` is an object with a text under that key.

@@ -14,13 +14,15 @@ VexoUser::VexoUser(std::string institutionId, std::string username, std::string 
 
 std::optional<VexoUser> VexoUser::FromRecord(const std::string& json) {
     try {
-        const Json record = Json::parse(json);
+        const Json record = ParseJson(json);
         VexoUser user(record.at("institutionId"), record.at("username"), record.at("userId"),
                       record.value("token", ""));
         user.lastQuestSync = DateTime::FromTicks(record.value("lastQuestSync", std::int64_t(0)), Utc);
         user.tokenLastValidation = DateTime::FromTicks(record.value("tokenLastValidation", std::int64_t(0)), Utc);
         return user;
     } catch (const Json::exception&) {
+        return std::nullopt;
+    } catch (const Markup::Refusal&) {
         return std::nullopt;
     }
 }
