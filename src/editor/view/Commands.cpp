@@ -81,6 +81,34 @@ void VEXOEdytorView::DisableSelectOptionsMode() {
     if (currentEditorMode == EditorMode::ConnectActivables) MoveSelection(nullptr);
 }
 
+void VEXOEdytorView::HideContextMenu() {
+    for (Bindable<bool>* flag : {&ItemContextMenuIsVisible, &SelectedItemIsRotateable, &SelectedItemCantRotate,
+                                 &SelectedItemCanFlip, &SelectedItemCanResize, &SelectedItemCanActivate,
+                                 &SelectedItemIsActivated, &SelectedItemCanChangeInitialState,
+                                 &SelectedItemInitiallyCompleted, &SelectedItemCanAttachObject, &SelectedItemCanDelete})
+        *flag = false;
+}
+
+void VEXOEdytorView::OpenQuestRequirements() {
+    QuestRequirementsWindow->SetActive(true);
+}
+
+void VEXOEdytorView::CloseQuestRequirements() {
+    QuestRequirementsWindow->SetActive(false);
+}
+
+void VEXOEdytorView::ToggleRequirements() {
+    QuestRequirementsWindow->IsActive() ? CloseQuestRequirements() : OpenQuestRequirements();
+}
+
+void VEXOEdytorView::ShowTutorial() {
+    TutorialWindow->SetActive(true);
+}
+
+void VEXOEdytorView::CloseTutorial() {
+    TutorialWindow->SetActive(false);
+}
+
 void VEXOEdytorView::PlayCurrentQuest() {
     if (quest->IsValid()) LoadingSceneManager::instance()->LoadQuest(quest);
 }

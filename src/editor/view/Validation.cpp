@@ -20,7 +20,9 @@ void VEXOEdytorView::ShowFirstError() {
         culprit = errors.front()->GetQuestMapObjectType().objectClass;
         ErrorMessage = "Vexo/Editor/Errors/" + GetFullClassName(*culprit);
     }
-    ValidQuest = errors.empty();
+    ValidQuest = quest->IsValid();
+    // The rules found a fault that they cannot name.
+    if (!ValidQuest && errors.empty()) ErrorMessage = "UNKNOWN ERROR";
     for (const UIQuestMapItemGroupPtr& group : QuestMapItemObjects) {
         const auto& variants = group->ChildrenUIQuestMapItems;
         for (const UIQuestMapItemPtr& variant : variants) variant->HasError = variant->Type == culprit;
