@@ -1,5 +1,6 @@
 #include "editor/panels/VEXOQuestElementsView.h"
 
+#include "base/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/ScrollView.h"
@@ -124,7 +125,10 @@ void VEXOQuestElementsView::FurnishVariant(ui::Builder tile, const UIQuestMapIte
     ShowEntry(tile, *variant);
     ShowState(tile, *variant, editor.CurrentEntry == variant);
     tile.OnClick([this, variant] { GroupChildSelected(variant); });
-    MakeDraggable(tile, [variant] { return variant; });
+    MakeDraggable(tile, [variant] {
+        Log::Debug("QuestMapItemChildBeginDrag");
+        return variant;
+    });
 }
 
 void VEXOQuestElementsView::MakeDraggable(ui::Builder tile, std::function<UIQuestMapItemPtr()> entry) {
@@ -144,6 +148,8 @@ void VEXOQuestElementsView::MakeDraggable(ui::Builder tile, std::function<UIQues
 void VEXOQuestElementsView::ObjectsGroupSelected(const UIQuestMapItemGroupPtr& group) {
     const bool isChosen =
         editor.GetEditorMode() == EditorMode::Place && editor.SelectedUIQuestMapItemGroup.Get() == group;
+    const std::string& text = group->SelectedUIQuestMapItem.Get()->Text;
+    Log::Debug((isChosen ? "List item deselected " : "Object Selected Item -> ") + text);
     editor.SelectGroup(isChosen ? nullptr : group);
 }
 

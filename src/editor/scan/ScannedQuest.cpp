@@ -67,10 +67,6 @@ ObjectPtr ObjectOf(const BasicToken& token) {
     }
 }
 
-std::string ToString(Vector2Int cell) {
-    return Text::Format("({0}, {1})", cell.x, cell.y);
-}
-
 constexpr const char* kDirectionNames[] = {"North", "East", "South", "West"};
 constexpr const char* kTokenNames[] = {"None",   "BigPlayground", "BigWater", "Vorrin",  "Hill",  "Obstacle",
                                        "Bridge", "Checkpoint",    "Snail",    "Feather", "Water", "Ice"};

@@ -1,3 +1,4 @@
+#include "base/Log.h"
 #include "editor/view/VEXOEdytorView.h"
 #include "quest/model/QuestMapObjects.h"
 #include "sharing/library/QuestWindowsManager.h"
@@ -15,10 +16,13 @@ bool VEXOEdytorView::IsHero(const QuestMapObject& object) {
 void VEXOEdytorView::RotateItemClick() {
     auto* turning = SelectedAs<RotateableQuestMapObject>();
     if (!turning) return;
+    const std::string name = GetFullClassName(CurrentQuestMapObject.Get()->GetClass());
     if (turning->CanRotateRight()) {
         turning->RotateRight();
+        Log::Debug(name + "ROTATE RIGHT");
     } else if (turning->CanRotate180()) {
         turning->Rotate180();
+        Log::Debug(name + "ROTATE 180");
     }
     HandlerLevelModified();
 }
