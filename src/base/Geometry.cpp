@@ -2,6 +2,10 @@
 
 #include <cmath>
 
+std::string ToString(Vector2Int cell) {
+    return "(" + std::to_string(cell.x) + ", " + std::to_string(cell.y) + ")";
+}
+
 Affine Affine::Rotation(float degrees) {
     // Quarter turns come out exact, so that turned tiles still lie on whole pixels.
     const bool quarterTurn = std::fmod(degrees, 90.0f) == 0;

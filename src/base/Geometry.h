@@ -5,12 +5,16 @@
 #include <glm/ext/vector_float3.hpp>
 #include <glm/ext/vector_int2.hpp>
 #include <glm/geometric.hpp>
+#include <string>
 
 using Vector2 = glm::vec2;
 using Vector3 = glm::vec3;
 using Vector2Int = glm::ivec2;
 
 inline constexpr float kPi = 3.14159265358979f;
+
+/// "(x, y)", as the logs write a cell.
+std::string ToString(Vector2Int cell);
 
 constexpr float Radians(float degrees) {
     return degrees * kPi / 180;

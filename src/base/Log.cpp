@@ -26,6 +26,12 @@ void Info(std::string_view message) {
     Write(Level::Info, message);
 }
 
+void Debug([[maybe_unused]] std::string_view message) {
+#ifdef LUMARO_DEBUG_LOG
+    Write(Level::Info, message);
+#endif
+}
+
 void Warning(std::string_view message) {
     Write(Level::Warning, message);
 }

@@ -11,6 +11,8 @@ enum class Level { Info, Warning, Error };
 using Sink = std::function<void(Level, std::string_view)>;
 
 void Info(std::string_view message);
+/// A step of the work for a developer to follow, which only debug builds write.
+void Debug(std::string_view message);
 void Warning(std::string_view message);
 void Error(std::string_view message);
 

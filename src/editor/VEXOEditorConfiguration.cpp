@@ -34,8 +34,10 @@ PanelQuestMapObjectType ReadPanelEntry(const Json& json) {
 }  // namespace
 
 std::optional<ElementClass> ConfigQuestMapObjectType::Class() const {
+    const bool isBare = objectClass.find('.') == std::string::npos;
+    const std::string fullName = isBare ? std::string(objectNamespace) + "." + objectClass : objectClass;
     for (ElementClass candidate : GetElementClasses()) {
-        if (objectClass == GetClassName(candidate) || objectClass == GetFullClassName(candidate)) return candidate;
+        if (fullName == GetFullClassName(candidate)) return candidate;
     }
     Log::Error("Type not found " + objectClass);
     return {};

@@ -30,6 +30,9 @@ struct ConfigQuestMapObjectType {
     /// A gap in the elements panel.
     bool IsSpacer() const { return objectClass == "Spacer"; }
 
+    /// Goes before a name that has none.
+    static constexpr std::string_view objectNamespace = "QuestModel";
+
     std::string objectClass;
     std::string objectSlot;
 };

@@ -3,6 +3,7 @@
 #include "selftest/IntegrationTest.h"
 #include "selftest/debug/QuestSceneBuilderDemo.h"
 #include "selftest/debug/VazaruRarurevTest.h"
+#include "selftest/screenshots/RobotPortal.h"
 #include "selftest/screenshots/Tour.h"
 #include "selftest/shortcuts/Shortcuts.h"
 #include "selftest/smoke/SmokeTests.h"
@@ -107,5 +108,6 @@ const Tool* Tool::Find(std::string_view name) {
 
 void Tool::Start(const Options& options) const {
     if (options.makesPlayer) Shortcuts::LogInOffline();
+    if (kind == Robot) RobotPortal::Open();
     AddLastingObject("Usher").Add<Usher>(*this, options);
 }

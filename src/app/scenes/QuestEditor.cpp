@@ -122,13 +122,12 @@ void BuildQuestEditor(Scene& scene) {
     WireRightPanelToggle(middle, screen.Group("VEXOQuestElementsView").Add<VEXOQuestElementsView>());
     screen.Group("Selection").Add<ItemContextMenu>();
 
-    ui::Builder stars = canvas.Popup("QuestRequirementsWindow");
-    stars.Add<VEXOBlocksRequirementsView>();
-    AddTick(top["RequirementsButton"].Opens(stars), editor.RequirementIsNotEmpty);
+    editor.QuestRequirementsWindow = canvas.Popup("QuestRequirementsWindow").Add<VEXOBlocksRequirementsView>().object;
+    ui::Builder stars = top["RequirementsButton"].OnClick(editor, &VEXOEdytorView::ToggleRequirements);
+    AddTick(stars, editor.RequirementIsNotEmpty);
 
-    ui::Builder help = canvas.Popup("TutorialWindow");
-    help.Add<VEXOTutorialView>();
-    left["TutorialButton"].Opens(help);
+    editor.TutorialWindow = canvas.Popup("TutorialWindow").Add<VEXOTutorialView>().object;
+    left["TutorialButton"].OnClick(editor, &VEXOEdytorView::ShowTutorial);
 
     manager.EditorItems = {screen};
     manager.MenuItems = {

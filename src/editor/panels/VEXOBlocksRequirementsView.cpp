@@ -53,7 +53,7 @@ void VEXOBlocksRequirementsView::OnMainViewInitialized() {
     AddStepThroughDisplay(window);
     AddHeading(window, Rate::ThreeStars, Terms::LinesOfCodeRequired);
     AddLinesRow(window);
-    AddCloseButton(window);
+    AddCloseCross(window).OnClick(editor, &VEXOEdytorView::CloseQuestRequirements);
 
     Requirements().onChanged.Add(this, &VEXOBlocksRequirementsView::RequirementsChanged);
     RequirementsChanged();

@@ -1,5 +1,6 @@
 #include "editor/panels/VEXOQuestElementsView.h"
 
+#include "base/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/ScrollView.h"
@@ -104,7 +105,7 @@ void VEXOQuestElementsView::FurnishGroup(ui::Builder tile, const UIQuestMapItemG
     };
     editor.OnLevelModified.Add(tile.Object(), showState);
     editor.SelectedUIQuestMapItemGroup.onChanged.Add(tile.Object(), showState);
-    tile.OnClick([this, group] { ObjectsGroupSelected(group); });
+    tile.OnClick([this, group] { ObjectsGroupTapped(group); });
     MakeDraggable(tile, [group] { return group->SelectedUIQuestMapItem.Get(); });
 }
 
@@ -124,7 +125,10 @@ void VEXOQuestElementsView::FurnishVariant(ui::Builder tile, const UIQuestMapIte
     ShowEntry(tile, *variant);
     ShowState(tile, *variant, editor.CurrentEntry == variant);
     tile.OnClick([this, variant] { GroupChildSelected(variant); });
-    MakeDraggable(tile, [variant] { return variant; });
+    MakeDraggable(tile, [variant] {
+        Log::Debug("QuestMapItemChildBeginDrag");
+        return variant;
+    });
 }
 
 void VEXOQuestElementsView::MakeDraggable(ui::Builder tile, std::function<UIQuestMapItemPtr()> entry) {
@@ -141,10 +145,20 @@ void VEXOQuestElementsView::MakeDraggable(ui::Builder tile, std::function<UIQues
 }
 
 /// A tap on the chosen group puts it away.
-void VEXOQuestElementsView::ObjectsGroupSelected(const UIQuestMapItemGroupPtr& group) {
+void VEXOQuestElementsView::ObjectsGroupTapped(const UIQuestMapItemGroupPtr& group) {
     const bool isChosen =
         editor.GetEditorMode() == EditorMode::Place && editor.SelectedUIQuestMapItemGroup.Get() == group;
-    editor.SelectGroup(isChosen ? nullptr : group);
+    isChosen ? ObjectsGroupDeselected(group) : ObjectsGroupSelected(group);
+}
+
+void VEXOQuestElementsView::ObjectsGroupSelected(const UIQuestMapItemGroupPtr& group) {
+    Log::Debug("Object Selected Item -> " + group->SelectedUIQuestMapItem.Get()->Text);
+    editor.SelectGroup(group);
+}
+
+void VEXOQuestElementsView::ObjectsGroupDeselected(const UIQuestMapItemGroupPtr& group) {
+    Log::Debug("List item deselected " + group->SelectedUIQuestMapItem.Get()->Text);
+    editor.SelectGroup(nullptr);
 }
 
 void VEXOQuestElementsView::GroupChildSelected(const UIQuestMapItemPtr& variant) {

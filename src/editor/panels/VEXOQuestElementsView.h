@@ -24,7 +24,9 @@ private:
     void FurnishVariant(ui::Builder tile, const UIQuestMapItemPtr& variant);
     void MakeDraggable(ui::Builder tile, std::function<UIQuestMapItemPtr()> entry);
 
+    void ObjectsGroupTapped(const UIQuestMapItemGroupPtr& group);
     void ObjectsGroupSelected(const UIQuestMapItemGroupPtr& group);
+    void ObjectsGroupDeselected(const UIQuestMapItemGroupPtr& group);
     void GroupChildSelected(const UIQuestMapItemPtr& variant);
     void ShowObjectsChildsPanel(const UIQuestMapItemGroupPtr& group, const SceneObject& tile);
     Routine ActivateChildrenPanel(Vector2 beside);

@@ -1,5 +1,6 @@
 #include "editor/panels/VEXOQuestObjectsRequirementsView.h"
 
+#include "base/Log.h"
 #include "base/Text.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/ScrollView.h"
@@ -88,6 +89,7 @@ void VEXOQuestObjectsRequirementsView::RequirementChanged() {
 }
 
 void VEXOQuestObjectsRequirementsView::RequirementSelected(int index) {
+    Log::Debug(Text::Format("INDEX {0} COUNT {1}", index, ObjectsRequirementsItems.Count()));
     SceneObject& widget = UIVEXOObjectsRequirementsList->Item(index).object;
     widget.FindInParents<ui::ScrollView>()->CentreOn(widget);
 }

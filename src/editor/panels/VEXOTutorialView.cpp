@@ -47,7 +47,7 @@ void VEXOTutorialView::OnMainViewInitialized() {
         }
     };
     window.Scroll("UIQestEditorTutorialItemsList", furnish).Size(1240, 720);
-    AddCloseButton(window);
+    AddCloseCross(window).OnClick(editor, &VEXOEdytorView::CloseTutorial);
 }
 
 void VEXOTutorialView::FurnishSection(ui::Builder card, const UIQestEditorTutorialItem& item) {

@@ -34,6 +34,10 @@ void MarkersTest::OnEnable() {
 }
 
 void MarkersTest::OnDisable() {
+    ReleaseCamera();
+}
+
+void MarkersTest::ReleaseCamera() {
     CancelCalls();
     if (!reader) return;
     Log::Info("Destroying...");
@@ -82,6 +86,7 @@ void MarkersTest::BuildQuest(const Pixels& frame) {
 
 /// The quest is made anew each time, so that nothing stays behind of a token that was moved, turned or taken away.
 void MarkersTest::ShowQuestOf(std::vector<BasicToken> board) {
+    ReportRemovedTokens(BASICTokens, board);
     BASICTokens = std::move(board);
     Quest = QuestFromTokens(BASICTokens, QuestModel::QuestEnvironmentRepository::GetInstance()->GetAll().front().id);
     levelRawImage->SetQuest(Quest);

@@ -41,6 +41,8 @@ private:
     void OnEnable() override;
     void OnFrame() override;
     void OnDisable() override;
+    /// Stops the building and lets the scanner go. The camera is let go by its picture, which is hidden as well.
+    void ReleaseCamera();
 
     void CreateReader();
     void RestartBuilding();

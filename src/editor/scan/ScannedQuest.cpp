@@ -67,25 +67,45 @@ ObjectPtr ObjectOf(const BasicToken& token) {
     }
 }
 
-void Report(std::string_view what, const QuestMapElement& element, Vector2Int cell) {
-    Log::Info(Text::Format("{0} {1} at position ({2}, {3})", what, GetClassName(element.GetClass()), cell.x, cell.y));
+constexpr const char* kDirectionNames[] = {"North", "East", "South", "West"};
+constexpr const char* kTokenNames[] = {"None",   "BigPlayground", "BigWater", "Vorrin",  "Hill",  "Obstacle",
+                                       "Bridge", "Checkpoint",    "Snail",    "Feather", "Water", "Ice"};
+
+/// A large water token leaves a pool of the track's size, since no track may lie on water.
+void FillPool(QuestMap& map, const RectInt& area) {
+    const QuestMapTerrainWater water;
+    for (const Vector2Int& cell : area.Cells()) {
+        const bool canFill = map.CheckPosition(cell) && map.GetTerrainTileAt(cell) != water &&
+                             map.CanFillTerrainArea(RectInt::Spanning(cell, cell), water);
+        if (canFill) map.FillTerrainArea(RectInt::Spanning(cell, cell), water);
+        Log::Info((canFill ? "Can fill area with object QuestMapBigWater at position "
+                           : "Can't fill area with object QuestMapBigWater at position ") +
+                  ToString(cell));
+    }
 }
 
-void AddToken(QuestMap& map, const BasicToken& token) {
+void ChangeObjects(QuestMap& map, const BasicToken& token) {
     const Vector2Int cell = AnchorOf(token);
     const ObjectPtr object = ObjectOf(token);
     const RectInt area = object ? object->GetBoundariesRelativeTo(cell) : RectInt::Spanning(cell, cell);
+    if (token.Type == BigWater) return FillPool(map, area);
 
     if (const std::optional<QuestMapTerrainTile> terrain = TerrainOf(token)) {
         const bool canFill = map.CheckBoundaries(area) && map.CanFillTerrainArea(area, *terrain);
         if (canFill) map.FillTerrainArea(area, *terrain);
-        Report(canFill ? "Can fill area with object" : "Can't fill area with object", *terrain, cell);
+        const std::string name = GetClassName(terrain->GetClass());
+        Log::Info((canFill ? "Can fill area with object " : "Can't fill area with object ") + name + " at position " +
+                  ToString(cell));
     }
-    // No track may lie on water, so the large water token leaves a pool of the track's size.
-    if (object && token.Type != BigWater) {
-        const bool canPut = map.CanBePlacedAt(cell, *object);
-        if (canPut) map.AddObject(cell, object);
-        Report(canPut ? "Can put object" : "Can't put object", *object, cell);
+    if (!object) return;
+    const std::string name = GetClassName(object->GetClass());
+    if (map.CanBePlacedAt(cell, *object)) {
+        map.AddObject(cell, object);
+        Log::Info("Can put object " + name + " at position " + ToString(cell));
+    } else {
+        const Utils::Direction facing = (IsLarge(token) ? ParsedTrackDirecton : ParsedDirecton)[TurnsOf(token)];
+        Log::Info("Can't put object " + name + " at position " + ToString(cell) + " with direction " +
+                  kDirectionNames[int(facing)]);
     }
 }
 
@@ -99,6 +119,14 @@ QuestPtr QuestFromTokens(const std::vector<BasicToken>& tokens, int environmentI
     // Small tokens may lie on a large one.
     std::vector<BasicToken> ordered = tokens;
     std::ranges::stable_partition(ordered, IsLarge);
-    for (const BasicToken& token : ordered) AddToken(quest->GetQuestMap(), token);
+    for (const BasicToken& token : ordered) ChangeObjects(quest->GetQuestMap(), token);
     return quest;
+}
+
+void ReportRemovedTokens(const std::vector<BasicToken>& before, const std::vector<BasicToken>& after) {
+    for (const BasicToken& token : before) {
+        if (std::ranges::find(after, token) != after.end()) continue;
+        Log::Info(std::string("Scan - Remove Object ") + kTokenNames[int(token.Type)] + " at position " +
+                  ToString(AnchorOf(token)));
+    }
 }

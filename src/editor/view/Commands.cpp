@@ -1,3 +1,4 @@
+#include "base/Log.h"
 #include "editor/view/VEXOEdytorView.h"
 #include "quest/model/QuestMapObjects.h"
 #include "sharing/library/QuestWindowsManager.h"
@@ -15,10 +16,13 @@ bool VEXOEdytorView::IsHero(const QuestMapObject& object) {
 void VEXOEdytorView::RotateItemClick() {
     auto* turning = SelectedAs<RotateableQuestMapObject>();
     if (!turning) return;
+    const std::string name = GetFullClassName(CurrentQuestMapObject.Get()->GetClass());
     if (turning->CanRotateRight()) {
         turning->RotateRight();
+        Log::Debug(name + "ROTATE RIGHT");
     } else if (turning->CanRotate180()) {
         turning->Rotate180();
+        Log::Debug(name + "ROTATE 180");
     }
     HandlerLevelModified();
 }
@@ -79,6 +83,34 @@ void VEXOEdytorView::ToggleLink(Vector2Int cell) {
 
 void VEXOEdytorView::DisableSelectOptionsMode() {
     if (currentEditorMode == EditorMode::ConnectActivables) MoveSelection(nullptr);
+}
+
+void VEXOEdytorView::HideContextMenu() {
+    for (Bindable<bool>* flag : {&ItemContextMenuIsVisible, &SelectedItemIsRotateable, &SelectedItemCantRotate,
+                                 &SelectedItemCanFlip, &SelectedItemCanResize, &SelectedItemCanActivate,
+                                 &SelectedItemIsActivated, &SelectedItemCanChangeInitialState,
+                                 &SelectedItemInitiallyCompleted, &SelectedItemCanAttachObject, &SelectedItemCanDelete})
+        *flag = false;
+}
+
+void VEXOEdytorView::OpenQuestRequirements() {
+    QuestRequirementsWindow->SetActive(true);
+}
+
+void VEXOEdytorView::CloseQuestRequirements() {
+    QuestRequirementsWindow->SetActive(false);
+}
+
+void VEXOEdytorView::ToggleRequirements() {
+    QuestRequirementsWindow->IsActive() ? CloseQuestRequirements() : OpenQuestRequirements();
+}
+
+void VEXOEdytorView::ShowTutorial() {
+    TutorialWindow->SetActive(true);
+}
+
+void VEXOEdytorView::CloseTutorial() {
+    TutorialWindow->SetActive(false);
 }
 
 void VEXOEdytorView::PlayCurrentQuest() {

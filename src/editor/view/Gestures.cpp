@@ -1,3 +1,4 @@
+#include "base/Log.h"
 #include "editor/view/VEXOEdytorView.h"
 #include "quest/play/scene/QuestSceneBuilder.h"
 
@@ -16,10 +17,17 @@ void VEXOEdytorView::GameGridMouseClick(const PointerEvent& event) {
     if (!Map().CheckPosition(cell)) return;
 
     switch (currentEditorMode) {
-        case Place: return PlaceItem(cell);
-        case PanelDrag: return FinishBigObject(cell);
+        case Place: {
+            Log::Debug("Try PLACE at" + ToString(cell));
+            return PlaceItem(cell);
+        }
+        case PanelDrag: {
+            Log::Debug("FINISH BIG OBJECT AT POSTION: " + ToString(cell));
+            return FinishBigObject(cell);
+        }
         case ConnectActivables: return ToggleLink(cell);
         case Delete: {
+            Log::Debug("Try DELETE at" + ToString(cell));
             // The hero stays, and hides what he stands on: the eraser takes that, which nothing else could reach.
             const ObjectList here = Map().GetObjectsAt(cell);
             const auto beneath = std::ranges::find_if(here, [](const ObjectPtr& object) { return !IsHero(*object); });
@@ -57,6 +65,8 @@ void VEXOEdytorView::GameGridBeginDrag(const PointerEvent& event) {
         CurrentQuestMapObject = ObjectToPick(cell);
         SetEditorMode(Drag);
     } else {
+        Log::Debug((CurrentQuestMapTerrainTile ? "BEGIN Drag BIG TERRAIN at" : "BEGIN Drag BIG OBJECT at") +
+                   ToString(cell));
         BigObjectPlacementPosition = cell;
         SetEditorMode(PlaceAndDrag);
     }
@@ -84,7 +94,9 @@ void VEXOEdytorView::GameGridEndDrag(const PointerEvent& event) {
 
 /// Only a lever follows the pointer off the board.
 void VEXOEdytorView::ShowCarried(Vector2 pointer) {
-    if (!CurrentQuestMapObject.Get()->IsInstanceOf(ElementClass::Activator)) {
+    if (CurrentQuestMapObject.Get()->IsInstanceOf(ElementClass::Activator)) {
+        Log::Debug("Draging QuestMapActivable");
+    } else {
         pointer = {std::clamp(pointer.x, 0.0f, float(Map().GetCols() - 1)),
                    std::clamp(pointer.y, 0.0f, float(Map().GetRows() - 1))};
     }
@@ -111,6 +123,7 @@ void VEXOEdytorView::EndMove(const PointerEvent& event) {
     sceneBuilder->RebuildObject(carried);
     MoveSelection(carried);
     HandlerLevelModified();
+    Log::Debug("Disable DRAG");
 }
 
 /// The pointer has gone further up or down than to the side.
@@ -128,6 +141,7 @@ Vector2Int VEXOEdytorView::DrawnEnd(const PointerEvent& event) const {
 }
 
 void VEXOEdytorView::EndDrawing(const PointerEvent& event) {
+    Log::Debug("END Drag BIG OBJECT from " + ToString(BigObjectPlacementPosition) + " TO " + ToString(DrawnEnd(event)));
     const auto drawn = CheckPlacement(DrawnEnd(event), IsDrawnUpright(event));
     ResumeTool();
     if (IsAbandoned(event)) return;

@@ -60,21 +60,22 @@ void VEXOEdytorView::HandlerEditorModeChange() {
 
 void VEXOEdytorView::OfferCommands() {
     const ObjectPtr& selected = CurrentQuestMapObject;
+    if (!selected) return HideContextMenu();
     const auto* turning = SelectedAs<RotateableQuestMapObject>();
     const auto* running = SelectedAs<InitiallyActivableQuestMapObject>();
     const auto* goal = SelectedAs<InitiallyCompletableQuestMapObject>();
 
-    ItemContextMenuIsVisible = selected && currentEditorMode == Normal;
+    ItemContextMenuIsVisible = currentEditorMode == Normal;
     SelectedItemIsRotateable = turning != nullptr;
     SelectedItemCantRotate = turning && !turning->CanRotateRight();
-    SelectedItemCanFlip = selected && EditHelper::IsBigObject(selected->GetClass());
+    SelectedItemCanFlip = EditHelper::IsBigObject(selected->GetClass());
     SelectedItemCanResize = SelectedItemCanFlip && (currentEditorMode == Normal || currentEditorMode == Resize);
     SelectedItemCanActivate = running != nullptr;
     SelectedItemIsActivated = running && running->IsInitiallyActivated();
     SelectedItemCanChangeInitialState = goal && goal->CanSetInitiallyCompletedState();
     SelectedItemInitiallyCompleted = goal && goal->IsInitiallyCompleted();
     SelectedItemCanAttachObject = SelectedAs<QuestMapActivator>() != nullptr;
-    SelectedItemCanDelete = selected && !IsHero(*selected);
+    SelectedItemCanDelete = !IsHero(*selected);
 }
 
 void VEXOEdytorView::ShowMarkers() {

@@ -1,3 +1,4 @@
+#include "base/Log.h"
 #include "editor/view/VEXOEdytorView.h"
 #include "shell/audio/Audio.h"
 
@@ -65,7 +66,9 @@ void VEXOEdytorView::HoverDrop(const PointerEvent& event) {
 
 void VEXOEdytorView::DropItem(const PointerEvent& event) {
     isDropping = false;
-    if (const auto cell = DropCell(event)) PlaceItem(*cell);
+    const auto cell = DropCell(event);
+    Log::Debug(cell ? "Try DROP at" + ToString(*cell) : "DRAG OUTSIDE GRID");
+    if (cell) PlaceItem(*cell);
     if (currentEditorMode != PanelDrag) ResumeTool();
 }
 

@@ -68,6 +68,13 @@ public:
     void ToggleCompletedItemClick();
     void EnableSelectOptionsMode();
     void DisableSelectOptionsMode();
+    /// Hides the context menu, and offers none of its commands.
+    void HideContextMenu();
+    void OpenQuestRequirements();
+    void CloseQuestRequirements();
+    void ToggleRequirements();
+    void ShowTutorial();
+    void CloseTutorial();
     void PlayCurrentQuest();
     void SaveCurrentQuest();
     void GenerateQRforQuest();
@@ -99,6 +106,9 @@ public:
     /// The room that the panels leave. The camera keeps the whole board within it.
     Ref<SceneObject> BoardArea;
     Ref<Camera> MainCamera;
+    /// What the second and the third star ask for.
+    Ref<SceneObject> QuestRequirementsWindow;
+    Ref<SceneObject> TutorialWindow;
     Ref<QuestWindowsManager> questWindowsManager;
     QuestModel::QuestRequirementsBuilder requirementsBuilder;
 
@@ -119,7 +129,7 @@ public:
     std::optional<QuestModel::QuestMapTerrainTile> CurrentQuestMapTerrainTile;
     Bindable<bool> ValidQuest{true};
     /// The term that says why the quest is not valid.
-    Bindable<std::string> ErrorMessage;
+    Bindable<std::string> ErrorMessage{"Not a valid quest"};
     /// The second or the third star asks for something.
     Bindable<bool> RequirementIsNotEmpty;
 

@@ -1,3 +1,4 @@
+#include "base/Log.h"
 #include "editor/view/VEXOEdytorView.h"
 
 using namespace QuestModel;
@@ -20,7 +21,9 @@ void VEXOEdytorView::ShowFirstError() {
         culprit = errors.front()->GetQuestMapObjectType().objectClass;
         ErrorMessage = "Vexo/Editor/Errors/" + GetFullClassName(*culprit);
     }
-    ValidQuest = errors.empty();
+    ValidQuest = quest->IsValid();
+    // The rules found a fault that they cannot name.
+    if (!ValidQuest && errors.empty()) ErrorMessage = "UNKNOWN ERROR";
     for (const UIQuestMapItemGroupPtr& group : QuestMapItemObjects) {
         const auto& variants = group->ChildrenUIQuestMapItems;
         for (const UIQuestMapItemPtr& variant : variants) variant->HasError = variant->Type == culprit;
@@ -33,7 +36,10 @@ void VEXOEdytorView::CheckPanelsState() {
     for (const UIQuestMapItemPtr& entry : GetEntries()) entry->IsDisabled = !CheckPosibleItemPlacement(*entry, cells);
 
     for (const UIQuestMapItemGroupPtr& group : QuestMapItemObjects) {
-        if (group->IsSpacer() || !group->SelectedUIQuestMapItem.Get()->IsDisabled) continue;
+        if (group->IsSpacer()) continue;
+        if (group->SelectedUIQuestMapItem.Get()->Type == ElementClass::Character)
+            Log::Debug("Panel Check QuestMapCharacter");
+        if (!group->SelectedUIQuestMapItem.Get()->IsDisabled) continue;
         const auto& variants = group->ChildrenUIQuestMapItems;
         const auto usable = std::ranges::find_if(variants, [](const auto& variant) { return !variant->IsDisabled; });
         if (usable != variants.end()) group->SelectedUIQuestMapItem = *usable;

@@ -8,10 +8,11 @@
 #include "engine/scene/SceneObject.h"
 #include "selftest/IntegrationTest.h"
 
-void ScreenshotRunner::TakeScreenshot(const std::string& name, const std::string& lang) const {
+void ScreenshotRunner::TakeScreenshot(const std::string& name, const std::string& lang) {
     const Bitmap picture = Screen::Capture();
     Files::Write(Text::Format("{0}/SS/{1}x{2}/{3}/", folder, picture.width, picture.height, lang) + name + ".png",
                  AsText(Device<GraphicsDevice>().EncodePng(picture)));
+    onScreenshotTaken.Raise(name);
 }
 
 Routine ScreenshotRunner::Run() {

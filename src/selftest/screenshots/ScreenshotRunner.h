@@ -16,9 +16,11 @@ public:
     explicit ScreenshotRunner(std::string folder) : folder(std::move(folder)) {}
 
     /// Writes the screen to a file such as "SS/1920x1080/English/MainMenu.png" of its folder.
-    void TakeScreenshot(const std::string& name, const std::string& lang) const;
+    void TakeScreenshot(const std::string& name, const std::string& lang);
 
     std::vector<IScreenshotBehaviour*> ScreenshotBehaviours;
+    /// Raised with the picture's name once it is written, while the screen still shows it.
+    Event<std::string> onScreenshotTaken;
 
 private:
     Routine Run() override;

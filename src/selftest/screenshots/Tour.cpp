@@ -1,23 +1,30 @@
 #include "selftest/screenshots/Tour.h"
 
+#include "base/DateTime.h"
 #include "base/Text.h"
 #include "capture/camera/scan/FunctionController.h"
 #include "engine/Engine.h"
 #include "engine/ui/Controls.h"
+#include "language/catalogue/BlocksManager.h"
 #include "language/catalogue/ProgramFromNames.h"
 #include "level/file/Level.h"
 #include "level/program/Translator.h"
 #include "platform/QtMedia.h"
 #include "quest/model/storage/QuestByteSerializer.h"
+#include "quest/model/storage/XMLFileQuestRepository.h"
+#include "quest/play/scene/QuestEnvironmentRepository.h"
+#include "selftest/screenshots/RobotPortal.h"
 #include "selftest/screenshots/ScreenshotSteps.h"
 #include "selftest/shortcuts/Shortcuts.h"
 #include "sharing/library/QuestQRCode.h"
 #include "sharing/portal/cloud/VexoCloudService.h"
+#include "sharing/portal/screens/VexoCloudController.h"
 #include "sharing/portal/screens/VexoCloudLoginScreen.h"
 #include "shell/LoadingSceneManager.h"
 #include "shell/ServiceContainer.h"
 #include "shell/accounts/AccountsManager.h"
 #include "shell/config/GameConfig.h"
+#include "shell/map/WorldAtlas.h"
 #include "terms/Vexo.h"
 
 namespace {
@@ -170,6 +177,11 @@ void VisitPhotoTutorial(Tour tour) {
     tour.Press("CameraPreview/MiddlePanel/CancelButton");
 }
 
+bool HasFunctions() {
+    const std::string& edition = GameConfigManager::instance()->GameConfig.name;
+    return !BlocksManager::Load(edition).getIDListByName("DEFINE_FUNCTION").empty();
+}
+
 void VisitFunction(Tour tour) {
     tour.Call([] {
         Translator& translator = *Translator::instance();
@@ -181,11 +193,12 @@ void VisitFunction(Tour tour) {
     tour.Press("FunctionButtons/FunctionA");
     tour.Shoot("FunctionPreview", "FunctionPreview");
     tour.Press("FunctionPreview/RemoveButton");
+    tour.Shoot("RemoveFunctionPopup", "RemoveFunctionPopup");
     tour.Press("RemoveFunctionPopup/MiddlePanel/YesButton");
 }
 
 void VisitProgramTools(Tour tour) {
-    if (IsEdition(Edition::PENTO) || IsEdition(Edition::VEXO)) VisitFunction(tour);
+    if (HasFunctions()) VisitFunction(tour);
     tour.Press("ButtonPhoto");
     tour.Shoot("Camera", "CameraPreview", 2);
     tour.Press("CameraPreview/MiddlePanel/CancelButton");
@@ -204,8 +217,9 @@ void VisitProgramTools(Tour tour) {
     tour.Wait("Canvas", 1);
 }
 
-void ShootResult(Tour tour, const std::string& window, const std::function<std::vector<std::string>()>& program) {
-    tour.Shoot(window, [&](Tour each) {
+void ShootResult(Tour tour, const std::string& window, const std::function<std::vector<std::string>()>& program,
+                 const std::string& picture = {}) {
+    tour.Shoot(picture.empty() ? window : picture, [&](Tour each) {
         each.PressIfShown(window + "/Buttons/RestartMap");
         each.Wait("ButtonBlueprint");
         each.Call([program] { Shortcuts::StartProgram(program()); });
@@ -215,6 +229,11 @@ void ShootResult(Tour tour, const std::string& window, const std::function<std::
 
 std::vector<std::string> Idle() {
     return {"BEGIN", "TURN_LEFT", "END"};
+}
+
+/// It does not compile.
+std::vector<std::string> Unfinished() {
+    return {"BEGIN", "TURN_LEFT"};
 }
 
 void VisitLevels(Tour tour) {
@@ -234,11 +253,28 @@ void VisitLevels(Tour tour) {
     tour.Wait("WorldMenu");
 }
 
+/// The greeting, the new blocks and the levels of each world but the first, which the player has seen.
+void VisitWorlds(Tour tour) {
+    for (const WorldAtlas::Stop& stop : WorldAtlas::Instance().Journey()) {
+        if (stop.module == 1) continue;
+        const std::string host = stop.place.host;
+        tour.Press(Text::Format("{0}{1}World", stop.module, host));
+        tour.Shoot(host + "WorldPopUp", host + "WorldPopUp");
+        tour.Press(host + "WorldPopUp/NextButton");
+        tour.Shoot(host + "WorldBlocks", host + "WorldBlocks");
+        tour.Press(host + "WorldBlocks/NextButton");
+        tour.Shoot(host + "ChooseMap", host + "ChooseMap");
+        tour.Press(host + "ChooseMap/CloseButton");
+    }
+}
+
 /// The teacher has finished every module, and so is shown all there is.
 void VisitAsTeacher(Tour tour) {
     tour.Call([] { AccountsManager::instance()->ChooseAccount("Teacher"); });
     tour.Shoot("FinishedMap", "WorldMenu", 3);
-    if (IsEdition(Edition::PENTO)) tour.Visit("TeacherButton", "AccountsNamePanel", "CloseButton");
+    tour.Visit("TeacherButton", "AccountsNamePanel", "CloseButton");
+    // The platforms of Twistel have a task each, and no world to greet the player.
+    if (!IsEdition(Edition::TWISTEL)) VisitWorlds(tour);
 
     const GameConfig& config = GameConfigManager::instance()->GameConfig;
     const auto& modules = config.ModulesConfiguration;
@@ -263,20 +299,182 @@ void VisitQuestEditor(Tour tour) {
     tour.Visit("NewQuestButton", "NewQuestPanel", "Buttons/ContinueButton");
     tour.Visit("RequirementsButton", "QuestRequirementsWindow", "CloseButton");
     tour.Visit("ShareQuestButton", "QuestQRPreviewWindow", "CloseButton");
+    tour.Visit("ExitButton", "ExitConfirmation", "MiddlePanel/NoButton");
     tour.Press("SaveQuestButton");
     tour.Type("SaveQuestWindow/Window/QuestName", "Snail pond");
     tour.Shoot("SaveQuestWindow", "SaveQuestWindow");
     tour.Press("SaveButton");
+    // Under another name, and then under the first one, which another quest now has.
+    for (const char* name : {"Frog pond", "Snail pond"}) {
+        tour.Press("SaveQuestButton");
+        tour.Type("SaveQuestWindow/Window/QuestName", name);
+        tour.Press("SaveButton");
+    }
+    tour.Shoot("ReplaceConfirmation", "ReplaceConfirmation");
+    tour.Press("ReplaceConfirmation/MiddlePanel/YesButton");
 }
 
 void VisitQuest(Tour tour) {
     tour.Shoot("Quest", "MainPanel");
     tour.Visit("RequirementsButton", "RequirementsWindow", "CloseButton");
     tour.Visit("MenuButton", "LeaveLevelPanel", "CloseButton");
+    tour.Press("MenuButton");
+    tour.Press("LeaveLevelPanel/SettingsButton");
+    tour.Visit("ButtonsPositionButton", "ButtonsPositionChoosePanel", "BackButton");
+    tour.Press("SettingsPanel/CloseButton");
+    tour.PressIfShown("LeaveLevelPanel/CloseButton");
     VisitProgramTools(tour);
+    ShootResult(tour, "LoseWindow", Unfinished, "QuestLoseWindow");
+    tour.Press("LoseWindow/Buttons/RestartMap");
     ShootResult(tour, "SummaryWindow", Idle);
     tour.Press("SummaryWindow/Buttons/BackToMainMenu");
 }
+
+/// Each box of the portal's screens, with answers that the robot's own portal gives as it is told.
+class PortalVisit {
+public:
+    explicit PortalVisit(Tour tour) : tour(tour) {}
+
+    void Run() {
+        VisitLoginRefusals();
+        LogIn();
+        VisitSynchronisation();
+        VisitLogout();
+        VisitTokenChecks();
+        Answer(Yes, false);
+    }
+
+private:
+    using enum RobotPortal::Answer;
+
+    void Answer(RobotPortal::Answer answer, bool isOnline = true) {
+        tour.Call([answer, isOnline] {
+            RobotPortal::Get().answer = answer;
+            RobotPortal::Get().isOnline = isOnline;
+        });
+    }
+
+    void TryToLogIn() {
+        tour.Press("EnterLoginDataButton");
+        tour.Type("InstitutionIdField", "Robot School");
+        tour.Type("UsernameField", "Teacher");
+        tour.Type("PasswordField", "robot");
+        tour.Press("LogInButton");
+    }
+
+    void LogIn() {
+        Answer(Yes);
+        TryToLogIn();
+        tour.Wait("MainMenuScreen", 2);
+    }
+
+    /// Takes the picture of the box, and closes it with that button. The screen takes the answer in its next frame.
+    void ShootBox(const std::string& name, const std::string& screen, const std::string& button) {
+        const std::string box = screen + "/MessageBoxLayer/MessageBox";
+        tour.Shoot(name, box, 1);
+        tour.Press(box + "/Buttons/" + button);
+        tour.Wait("Canvas", 0.2f);
+    }
+
+    void VisitLoginRefusals() {
+        const std::tuple<const char*, RobotPortal::Answer, bool, const char*> refusals[] = {
+            {"LoginOffline", Yes, false, "OKButton"},
+            {"LoginRefused", WrongLogin, true, "OKButton"},
+            {"LoginElsewhere", Elsewhere, true, "NoButton"},
+            {"LoginFailed", Broken, true, "OKButton"},
+        };
+        for (const auto& [name, answer, isOnline, button] : refusals) {
+            Answer(answer, isOnline);
+            TryToLogIn();
+            ShootBox(name, "LoginScreen", button);
+        }
+        tour.Press("AuthDataScreen/BackButton");
+    }
+
+    void VisitSynchronisation() {
+        // Enough quests for the box to stay up while it is taken in each language, a moment after the login.
+        tour.Call([] {
+            const DateTime later = DateTime::Now().AddSeconds(1);
+            DateTime::SetClock([later] { return later; });
+            QuestModel::XMLFileQuestRepository& library = ServiceContainer::instance()->GetQuestRepository();
+            const int environment = QuestModel::QuestEnvironmentRepository::GetInstance()->GetAll().front().id;
+            for (int number = 1; number <= 12; ++number) {
+                QuestModel::Quest quest(8, 12, environment);
+                library.Save(quest, Text::Format("Robot pond {0}", number));
+            }
+            DateTime::SetClock({});
+        });
+        tour.Wait("MainMenuScreen", 2);
+        tour.Press("QuestSyncButton");
+        tour.Shoot("Synchronisation", "SyncMessageBox/Progress/ProgressBar", 0.1f);
+        tour.Press("SyncMessageBox/Buttons/AbortButton");
+        ShootBox("SynchronisationStopped", "QuestSyncScreen", "OKButton");
+
+        Answer(Broken);
+        tour.Press("QuestSyncButton");
+        ShootBox("SynchronisationFailed", "QuestSyncScreen", "OKButton");
+        Answer(Yes, false);
+        tour.Press("QuestSyncButton");
+        ShootBox("SynchronisationOffline", "QuestSyncScreen", "OKButton");
+        Answer(Yes);
+    }
+
+    void VisitLogout() {
+        for (const bool isOnline : {true, false}) {
+            Answer(Yes, isOnline);
+            tour.Press("Middle/Buttons/SettingsButton");
+            tour.Press("Options/Account/LogoutButton");
+            if (isOnline) {
+                ShootBox("LogoutConfirmation", "LogoutScreen", "NoButton");
+            } else {
+                tour.Press("LogoutScreen/MessageBoxLayer/MessageBox/Buttons/YesButton");
+                ShootBox("OfflineLogout", "LogoutScreen", "NoButton");
+            }
+        }
+        Answer(Yes);
+    }
+
+    void CheckToken() {
+        tour.Call([] { Scenes::Find<VexoCloudController>()->PerformTokenValidation(); });
+    }
+
+    /// The boxes that keep the teacher logged in come first; after each of the others the teacher logs in again.
+    void VisitTokenChecks() {
+        Answer(Blocked);
+        CheckToken();
+        tour.Shoot("TokenBlocked", "TokenValidationScreen/MessageBoxLayer/MessageBox", 1);
+        Answer(Yes);
+        tour.Press("TokenValidationScreen/MessageBoxLayer/MessageBox/Buttons/RetryButton");
+        tour.Shoot("PleaseWait", "TokenValidationScreen/GuiScreenLock", 0);
+        tour.Wait("MainMenuScreen", 2);
+
+        const std::tuple<const char*, RobotPortal::Answer, const char*> refusals[] = {
+            {"TokenRemoved", Removed, "OKButton"},
+            {"TokenElsewhere", Elsewhere, "OKButton"},
+            {"TokenFailed", Broken, "CancelButton"},
+        };
+        for (const auto& [name, answer, button] : refusals) {
+            Answer(answer);
+            CheckToken();
+            ShootBox(name, "TokenValidationScreen", button);
+            tour.Wait("LoginScreen", 2);
+            LogIn();
+        }
+
+        // Three weeks and a day without the portal.
+        Answer(Yes, false);
+        tour.Call([] {
+            const DateTime later = DateTime::Now().AddSeconds(22 * 24 * 60 * 60);
+            DateTime::SetClock([later] { return later; });
+        });
+        CheckToken();
+        ShootBox("TokenTooOld", "TokenValidationScreen", "CancelButton");
+        tour.Call([] { DateTime::SetClock({}); });
+        tour.Wait("LoginScreen", 2);
+    }
+
+    Tour tour;
+};
 
 void VisitVexo(Tour tour) {
     tour.Shoot("MainMenu", "MainMenuScreen");
@@ -347,6 +545,7 @@ void VisitVexo(Tour tour) {
     tour.Press("LoginScreen/MessageBoxLayer/MessageBox/Buttons/OKButton");
     tour.Visit("EnterLoginDataButton", "AuthDataScreen", "BackButton");
     tour.Visit("ScanQRButton", "AuthQRScreen", "BackButton");
+    PortalVisit(tour).Run();
 }
 
 }  // namespace

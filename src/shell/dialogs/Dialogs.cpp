@@ -102,5 +102,9 @@ ProgressBar& AddProgressBar(ui::Builder parent, std::string name) {
 }
 
 ui::Builder AddCloseButton(ui::Builder popup, std::string name) {
-    return popup.RoundButton(std::move(name), "icons/close").Tint(kRed).Anchor(ui::kTopRight, {-24, -24}).Closes(popup);
+    return AddCloseCross(popup, std::move(name)).Closes(popup);
+}
+
+ui::Builder AddCloseCross(ui::Builder popup, std::string name) {
+    return popup.RoundButton(std::move(name), "icons/close").Tint(kRed).Anchor(ui::kTopRight, {-24, -24});
 }

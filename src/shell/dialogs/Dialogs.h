@@ -61,3 +61,5 @@ ConfirmationDialogBox& AddConfirmationDialog(ui::Builder canvas, std::string nam
 ProgressBar& AddProgressBar(ui::Builder parent, std::string name = "ProgressBar");
 /// A round button on the popup's upper right corner, which hides it.
 ui::Builder AddCloseButton(ui::Builder popup, std::string name = "CloseButton");
+/// The same button, for a popup that a command of its owner closes.
+ui::Builder AddCloseCross(ui::Builder popup, std::string name = "CloseButton");

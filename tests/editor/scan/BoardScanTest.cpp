@@ -89,6 +89,7 @@ TEST_F(BoardScan, EveryTokenOfThePrintoutBecomesItsThingAndGoesWithIt) {
     expected = kEmpty;
     expected[5][7] = 's';
     EXPECT_EQ(Scanned(), expected);
+    EXPECT_TRUE(WasLogged("Scan - Remove Object Hill at position (0, 7)"));
     EXPECT_FALSE(Screen().PlayButton->interactable);
     EXPECT_FALSE(Screen().EditButton->interactable);
 }

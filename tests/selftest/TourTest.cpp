@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/text/Localization.h"
+#include "engine/ui/Graphics.h"
+#include "language/catalogue/BlocksManager.h"
+#include "playing/RunningGame.h"
+#include "selftest/IntegrationTest.h"
+#include "selftest/Tools.h"
+#include "selftest/screenshots/ScreenshotRunner.h"
+#include "shell/dialogs/MessageBox.h"
+
+namespace {
+
+/// The boxes of the scenes that the robot passes through, and those that are in its pictures. A box is a window that
+/// covers the screen behind it; a message box is known by its title and its message, which tell its terms apart.
+class Witness {
+public:
+    /// Every box that any scene of the run has, shown or not.
+    void LookAround() {
+        for (SceneObject* object : Scenes::AllObjects(Search::All)) {
+            if (object->TryGet<ui::Scrim>()) boxes.insert(object->name);
+        }
+    }
+
+    void NoteShown() {
+        for (SceneObject* object : Scenes::AllObjects()) {
+            if (!object->TryGet<ui::Scrim>() || !object->IsActiveInHierarchy()) continue;
+            shot.insert(object->name);
+            if (const auto* box = object->TryGet<MessageBox>())
+                messages.insert(box->title->GetText() + "\n" + box->message->GetText());
+        }
+    }
+
+    /// The message boxes of the texts that no picture shows, by their keys without "Title" or "Desc".
+    std::vector<std::string> MessagesMissed(const std::set<std::string>& unreachable) const {
+        std::vector<std::string> missed;
+        for (const std::string& key : Localization::Keys("English")) {
+            if (key.find("/MsgBox/") == std::string::npos || !key.ends_with("Title")) continue;
+            const std::string box = key.substr(0, key.size() - 5);
+            if (!WasShot(box) && !unreachable.contains(box)) missed.push_back(box);
+        }
+        return missed;
+    }
+
+    std::vector<std::string> BoxesMissed(const std::set<std::string>& unreachable) const {
+        std::vector<std::string> missed;
+        for (const std::string& box : boxes) {
+            if (!shot.contains(box) && !unreachable.contains(box)) missed.push_back(box);
+        }
+        return missed;
+    }
+
+private:
+    bool WasShot(const std::string& box) const {
+        for (const std::string& language : Localization::Languages()) {
+            const std::string text = Localization::Translate(box + "Title", language) + "\n" +
+                                     Localization::Translate(box + "Desc", language);
+            if (messages.contains(text)) return true;
+        }
+        return false;
+    }
+
+    std::set<std::string> boxes;
+    std::set<std::string> shot;
+    std::set<std::string> messages;
+};
+
+class ScreenshotTour : public testing::TestWithParam<std::string> {};
+
+}  // namespace
+
+TEST_P(ScreenshotTour, PhotographsEveryBoxThatThePlayerOrTheTeacherCanReach) {
+    const IntegrationTest test;
+    const auto startRobot = [](Engine& engine) {
+        Tool::Find("screenshots")->Start({.screenshotsFolder = engine.dataFolder});
+    };
+    RunningGame game(RunningGame::Options{.edition = GetParam(), .screenSize = {640, 480}, .prepare = startRobot});
+    Witness witness;
+    bool isListening = false;
+    game->frameSeconds = 0.1f;
+    game->RunUntil(
+        [&] {
+            if (const Ref<ScreenshotRunner> robot = Scenes::Find<ScreenshotRunner>(Search::All);
+                robot && !isListening) {
+                robot->onScreenshotTaken.Add(*robot, [&](const std::string&) { witness.NoteShown(); });
+                isListening = true;
+            }
+            witness.LookAround();
+            return game->engine.IsQuitting();
+        },
+        "the end of the tour", 600);
+
+    EXPECT_EQ(test.Failure().value_or("passed"), "passed");
+    std::set<std::string> unreachable;
+    if (BlocksManager::Load(GetParam()).getIDListByName("DEFINE_FUNCTION").empty())
+        unreachable = {"FunctionPreview", "RemoveFunctionPopup"};
+    EXPECT_EQ(witness.BoxesMissed(unreachable), std::vector<std::string>{});
+    // They belong to the portal, which only Vexo has. No answer to a login leads to the last one: the portal refuses a
+    // blocked account's login as it refuses wrong details.
+    const std::set<std::string> unsaid{"Vexo/MainMenuScene/LoginScreen/MsgBox/AccountBlocked"};
+    if (GetParam() == "vexo") {
+        EXPECT_EQ(witness.MessagesMissed(unsaid), std::vector<std::string>{});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, ScreenshotTour, testing::Values("pento", "casko", "twistel", "vexo"));
