@@ -81,4 +81,32 @@ INSTANTIATE_TEST_SUITE_P(Sharpness, CameraGrid, testing::ValuesIn(kSharpnesses),
     return name;
 });
 
+TEST(CameraGrid, PutsTheCornersWhereTheSquaresAre) {
+    Reader reader;
+    for (const Sharpness& sharpness : kSharpnesses) {
+        double sum = 0, worst = 0;
+        int count = 0;
+        for (const float width : {30.0f, 60.0f, 120.0f}) {
+            const MarkerSheet sheet({640, 480}, width, 12, sharpness, 7);
+            reader.Detect(sheet.picture);
+            const std::vector<Marker> found = reader.markers.Markers();
+            for (std::size_t i = 0; i < sheet.ids.size(); ++i) {
+                const auto there = std::ranges::find(found, sheet.ids[i], &Marker::Id);
+                if (there == found.end()) continue;
+                for (int corner = 0; corner < 4; ++corner) {
+                    const cv::Point2f truth = sheet.corners[i][corner];
+                    const Vector2 seen = there->Vertices[corner];
+                    const double off = std::hypot(seen.x - truth.x, (479 - seen.y) - truth.y);
+                    sum += off;
+                    worst = std::max(worst, off);
+                    ++count;
+                }
+            }
+        }
+        ASSERT_GT(count, 300) << sharpness.Name();
+        EXPECT_LT(sum / count, 0.5) << sharpness.Name();
+        EXPECT_LT(worst, 1.5) << sharpness.Name();
+    }
+}
+
 }  // namespace

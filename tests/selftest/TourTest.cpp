@@ -57,9 +57,25 @@ private:
         for (const std::string& language : Localization::Languages()) {
             const std::string text = Localization::Translate(box + "Title", language) + "\n" +
                                      Localization::Translate(box + "Desc", language);
-            if (messages.contains(text)) return true;
+            if (std::ranges::any_of(messages, [&](const std::string& shown) { return Fills(text, shown); }))
+                return true;
         }
         return false;
+    }
+
+    /// Whether `shown` is `text` with something in the place of each "{0}".
+    static bool Fills(const std::string& text, const std::string& shown) {
+        std::size_t at = 0;
+        std::size_t from = 0;
+        for (std::size_t open = text.find('{'); open != std::string::npos; open = text.find('{', from)) {
+            const std::string piece = text.substr(from, open - from);
+            if (shown.compare(at, piece.size(), piece) != 0) return false;
+            from = text.find('}', open) + 1;
+            const std::string next = text.substr(from, text.find('{', from) - from);
+            at = next.empty() ? shown.size() : shown.find(next, at + piece.size());
+            if (at == std::string::npos) return false;
+        }
+        return shown.compare(at, std::string::npos, text, from) == 0;
     }
 
     std::set<std::string> boxes;
