@@ -28,10 +28,12 @@ public:
     void Restart();
     Orders NextOrder();
     void SetResponse(bool answer) { conditionState = answer; }
+    /// The rows of the calls that are under way, the first call first.
+    std::vector<int> CallRows() const;
 
 private:
     std::optional<Orders> RunPass();
-    void Calculate();
+    bool Calculate();
     std::optional<Orders> CallFunction();
     void ReturnFromFunction();
     bool IsCountNegative() const;
@@ -40,6 +42,7 @@ private:
     Orders Step();
     void Assign();
     Orders Fail(std::string_view messageKey);
+    int CurrentRow() const;
 
     bool At(Instruction instruction) const { return program.lines[orderCounter].order == instruction; }
     /// The current line; the position moves past it.

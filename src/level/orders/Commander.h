@@ -50,6 +50,8 @@ private:
     void OnFrame() override;
 
     void ExecuteOrderBody();
+    /// Ends a run that went wrong, and shows where.
+    void FailRun();
     void SwitchToBeaver(std::string_view name);
     Routine CheckWinCondtionsAfterDelay(float delay);
 
