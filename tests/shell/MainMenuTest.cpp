@@ -81,7 +81,11 @@ TEST_P(EachCampaign, APlayerIsDeletedOnlyOnYes) {
         game->Tap("AccountButton_Ada/DeleteButton");
         EXPECT_EQ(game->IsShown("ChooseAccountPanel"), !IsEdition(Edition::TWISTEL));
         game->Tap("RemoveAccountPopUp/MiddlePanel/" + answer);
-        if (IsEdition(Edition::TWISTEL)) game->Tap("ChoosePlayerButton");
+        // A "no" leaves the child with the players, wherever the question hid them.
+        if (answer == "NoButton") {
+            EXPECT_TRUE(game->IsShown("ChooseAccountPanel"));
+        }
+        if (IsEdition(Edition::TWISTEL) && answer == "YesButton") game->Tap("ChoosePlayerButton");
     }
     EXPECT_EQ(ListedPlayers(game), std::vector<std::string>{"Zoe"});
     EXPECT_EQ(Files::List(game.PathOf("")), (std::vector<std::string>{"Zoe.xml", "accounts.xml", "preferences.json"}));
@@ -107,7 +111,7 @@ TEST_P(EachCampaign, TheBackKeyClosesOnePanelAtATimeAndThenAsksAboutLeaving) {
             EXPECT_FALSE(game->IsShown(panel)) << panel;
         }
     }
-    if (!IsEdition(Edition::TWISTEL)) game->PressKey(Key::Escape);
+    game->PressKey(Key::Escape);
 
     for (const bool isAsked : {true, false, true}) {
         game->PressKey(Key::Escape);

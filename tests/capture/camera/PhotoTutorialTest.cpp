@@ -36,7 +36,8 @@ TEST(PhotoTutorial, LeadsThroughAMistakeToTheFirstWin) {
     }
     ExpectStep(game, 8);
     EXPECT_FALSE(game->IsShown("TutorialToggle"));
-    EXPECT_TRUE(WillShowAgain());
+    // The first step's box was left ticked, as every tutorial offers it.
+    EXPECT_FALSE(WillShowAgain());
     game.Inspect("tutorial-mistake");
 
     game.Show(tiles.Photograph(kFirstProgram));
@@ -107,12 +108,10 @@ TEST(PhotoTutorial, MakesWayWhenThereIsNoCamera) {
     WalkToTheCameraButton(game);
     game.Press({"Scene6/ButtonPhoto"});
     ExpectStep(game, 0);
+    // The first step's box is ticked, as in every tutorial, so that going on is enough to be left in peace.
     game.Press({"LoseWindow/Buttons/RestartMap"});
     game.FinishLoading();
-
-    game.Press({"Scene1/NarrowBottomLayout/TutorialToggle"});
-    game->PressKey(Key::Escape);
-    ExpectStep(game, 0);
+    EXPECT_FALSE(game->IsShown("MakePhotoTutorial"));
     EXPECT_FALSE(WillShowAgain());
 }
 
