@@ -54,6 +54,7 @@ public:
     void SetResponse(bool answer) { interpreter.SetResponse(answer); }
     /// The rows of the calls through which the run came to where it is, the first call first.
     std::vector<int> CallRows() const { return interpreter.CallRows(); }
+    int LastOrderRow() const { return interpreter.LastOrderRow(); }
     /// Rewinds the program, and forgets the errors of its last run.
     void Restart();
 

@@ -33,6 +33,7 @@ void Interpreter::Restart() {
     variables = program.variables;
     frames.clear();
     counterRecursionIteration = 0;
+    lastOrderRow = CodeError::kNoRow;
 }
 
 Orders Interpreter::NextOrder() {
@@ -73,7 +74,7 @@ std::optional<Orders> Interpreter::RunPass() {
 
     const std::optional<Instruction> instruction = program.lines[orderCounter].order;
     const std::optional<Orders> order = instruction ? getOrder(*instruction) : std::nullopt;
-    if (order) ++orderCounter;
+    if (order) lastOrderRow = Fetch().row;
     return order;
 }
 
@@ -127,6 +128,7 @@ void Interpreter::LoadCounterFromVariable() {
 
 Orders Interpreter::Step() {
     const InstructionLine& move = Fetch();
+    lastOrderRow = move.row;
     const bool forward = move.secondParameter == kCountedByVariable ? moveForward : move.thirdParameter == 0;
     return forward ? Orders::FORWARD : Orders::BACKWARD;
 }

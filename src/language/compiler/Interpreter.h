@@ -30,6 +30,8 @@ public:
     void SetResponse(bool answer) { conditionState = answer; }
     /// The rows of the calls that are under way, the first call first.
     std::vector<int> CallRows() const;
+    /// The row of the blocks that gave the last order, while the run has given one.
+    int LastOrderRow() const { return lastOrderRow; }
 
 private:
     std::optional<Orders> RunPass();
@@ -60,6 +62,7 @@ private:
     Variables variables;
     std::vector<MemoryFrame> frames;
     int counterRecursionIteration = 0;
+    int lastOrderRow = CodeError::kNoRow;
 };
 
 }  // namespace BlocksGrammarTranslator

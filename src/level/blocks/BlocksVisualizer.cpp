@@ -105,15 +105,18 @@ void BlocksVisualizer::DrawMark() {
     area = area.Grown(kMarkMargin);
 
     // Behind the blocks, so that they can still be read.
-    ui::Builder frame = ui::Builder(*BlocksContainer).Group("FaultyRow").Anchor(ui::kTopLeft);
-    frame.At(area.min.x, area.max.y).Size(area.Size().x, area.Size().y);
+    ui::Builder frame = ui::Builder(*BlocksContainer).Group("FaultyRow");
+    Transform& place = frame.Object().transform;
+    place.anchorMin = place.anchorMax = place.pivot = ui::kTopLeft;
+    frame.Anchor(ui::kTopLeft).At(area.min.x, area.max.y).Size(area.Size().x, area.Size().y);
     frame.Background(ui::theme::kRed.WithAlpha(0.14f), 18).Outline(ui::theme::kRed, 6);
     frame.Object().SetSiblingIndex(0);
-    BuildWarningBadge(frame, kMarkBadge).Anchor(ui::kRight, {-kMarkBadge / 2, 0});
+    // Beside the row, since the frame lies behind the blocks.
+    BuildWarningBadge(frame, kMarkBadge).Anchor(ui::kRight, {-kMarkBadge - kMarkMargin / 2, 0});
     rowMark = frame;
 
     float& width = BlocksContainer->transform.sizeDelta.x;
-    width = std::max(width, area.max.x + kMarkBadge / 2);
+    width = std::max(width, area.max.x + kMarkBadge + kMarkMargin / 2);
 }
 
 void BlocksVisualizer::AddRow(const std::vector<BlockKind>& row) {

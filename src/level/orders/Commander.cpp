@@ -128,11 +128,7 @@ void Commander::ExecuteOrderBody() {
 }
 
 void Commander::FailRun() {
-    const Translator& translator = *Translator::instance();
-    if (const Ref<ProgramPanel> panel = ProgramPanel::Find(); panel && translator.Program) {
-        panel->ShowFault(*translator.Program, translator.FaultyRow());
-    }
-    ShowPopupError(translator.getMessageError());
+    ShowPopupError(Translator::instance()->getMessageError());
 }
 
 void Commander::SwitchToBeaver(std::string_view name) {
@@ -167,6 +163,11 @@ void Commander::ShowPopupError(const std::string& text) {
     executeFlag = false;
     if (std::exchange(errorFlag, true)) return;
     if (!characters.empty()) characters.front()->object.Get<Animator>().SetTrigger("lose");
+    // The row that went wrong, or that gave the order which could not be carried out.
+    const Translator& translator = *Translator::instance();
+    if (const Ref<ProgramPanel> panel = ProgramPanel::Find(); panel && translator.Program) {
+        panel->ShowFault(*translator.Program, translator.FaultyRow());
+    }
     popup->ShowLoseWindow(text, true, true);
 }
 

@@ -111,8 +111,9 @@ std::optional<int> Translator::FaultyRow(const std::string& function) const {
     };
 
     const auto error = std::ranges::find_if(getMessageErrors(), [](const auto& error) { return error.lineKey >= 0; });
-    if (error == getMessageErrors().end()) return std::nullopt;
-    if (const std::optional<int> row = within(error->lineKey)) return row;
+    const int key = error != getMessageErrors().end() ? error->lineKey : commandList.LastOrderRow();
+    if (key < 0) return std::nullopt;
+    if (const std::optional<int> row = within(key)) return row;
     if (!function.empty()) return std::nullopt;
     for (const int call : commandList.CallRows()) {
         if (const std::optional<int> row = within(call)) return row;
