@@ -7,6 +7,7 @@
 #include "capture/markers/LibraryLoader.h"
 #include "engine/Preferences.h"
 #include "engine/draw/GraphicsDevice.h"
+#include "level/blocks/BlocksVisualizer.h"
 #include "level/program/Translator.h"
 #include "playing/BlockTable.h"
 #include "quest/model/Quest.h"
@@ -162,7 +163,8 @@ TEST(Scan, AFunctionIsCapturedCalledAndRemoved) {
     game.Show(tiles.Photograph({"DEFINE_FUNCTION FUNCTION_A", "STEP 2"}));
     game.Press({"ButtonPhoto", "StopVideoButton", "AcceptFunctionButton"});
     EXPECT_FALSE(Translator::instance()->isFunctionDefined("A"));
-    EXPECT_EQ(game.BlocksShown(), 0);
+    // Only the rows that were read, which the message is about.
+    EXPECT_EQ(game.BlocksShown(), 4);
     game.Press({"LoseWindow/Buttons/RestartMap"});
     game.FinishLoading();
 
@@ -281,6 +283,50 @@ TEST(Scan, WithoutCameraOrLibraryTheBlockEditorStillWins) {
         table.Build(kFirstProgram);
         table.Run();
         ExpectWin(game);
+    }
+}
+
+/// The row of the level's program panel that is framed as faulty, and how many rows it shows.
+std::pair<int, int> MarkedRowOf(CameraGame& game, const std::string& strip = "ProgramStrip") {
+    game->Step();
+    const BlocksVisualizer& program = game->Find(strip).Get<BlocksVisualizer>();
+    const Ref<SceneObject> mark = program.MarkedRow();
+    int marked = -1;
+    for (int row = 0; mark && row < std::ssize(program.rowBlocks); ++row) {
+        const auto [first, count] = program.rowBlocks[size_t(row)];
+        const Vector2 block = program.blocks[first]->transform.WorldRect().Centre();
+        if (count > 0 && mark->transform.WorldRect().Contains(block)) marked = row;
+    }
+    return {marked, int(program.rowBlocks.size())};
+}
+
+TEST(Scan, AProgramOrFunctionThatDoesNotCompileStaysInSightWithItsFaultyRowMarked) {
+    const Paper::Tiles& tiles = PentoTiles();
+    CameraGame game;
+    game.Enter();
+    const auto text = [](const char* term, const char* placeholder, const std::string& value) {
+        return Text::Replace(Localization::Translate(term), placeholder, value);
+    };
+    for (const std::string& language : Localization::Languages()) {
+        Localization::SetLanguage(language);
+        game.OpenLevel("m01level02");
+        game.Show(tiles.Photograph({"BEGIN", "STEP", "END"}));
+        game.Press({"ButtonPhoto", "StopVideoButton", "ExecuteButton"});
+        EXPECT_EQ(game->TextOf("LoseWindow/Message"), text("CommandList/ErrorInLine2", "{lineNumber}", "2") + " " +
+                                                          Localization::Translate("CommandList/MissingBlockInFun") +
+                                                          ".");
+        EXPECT_FALSE(game->IsShown("Invitation"));
+        EXPECT_EQ(MarkedRowOf(game), std::pair(1, 3)) << language;
+        game->Screenshot("scan-fault-" + Localization::CodeOf());
+
+        // A definition without its end is marked at its first row, among the rows that were read.
+        game.OpenLevel("m01level02");
+        game.Show(tiles.Photograph({"DEFINE_FUNCTION FUNCTION_A", "STEP 2", "JUMP"}));
+        game.Press({"ButtonPhoto", "StopVideoButton", "AcceptFunctionButton"});
+        EXPECT_EQ(Text::Trim(game->TextOf("LoseWindow/Message")),
+                  text("CommandList/ErrorInLine2", "{lineNumber}", "1"));
+        EXPECT_EQ(MarkedRowOf(game, "ScannedProgram"), std::pair(0, 3)) << language;
+        game->Screenshot("scan-function-fault-" + Localization::CodeOf());
     }
 }
 

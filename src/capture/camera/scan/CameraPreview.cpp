@@ -163,7 +163,9 @@ void CameraPreview::AcceptFunctionButton() {
     if (!compiles) translator.removeFunction(name);
     functionController->RefreshPanel();
     if (compiles) return ScanAfresh();
-    ShowFaultyRows(rows, faultyRow);
+    // The window stays open over the level, so its own strip shows what was read.
+    visualizer->visualizeProgram(rows, true);
+    visualizer->MarkRow(faultyRow);
     ShowError(translator.getMessageError());
 }
 
