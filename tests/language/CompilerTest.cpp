@@ -82,8 +82,7 @@ TEST(Compiler, TellsWhatIsWrongAndWhere) {
          {{1, "Row 2:MissingBlockInFun."}, {2, "Row 3:CannotHasParameter."}, {3, "Row 4:"}}},
         // Each syntax error names the row of the block at fault: one out of place, one cut short, or an opening one
         // whose end is missing.
-        {{"BEGIN", "REPEAT 0 TURN_LEFT", "END_IF_REPEAT", "END"},
-         {{1, "Row 2:CannotHasParameter."}, {1, "Row 2:"}, {1, "Row 2:"}}},
+        {{"BEGIN", "REPEAT 0 TURN_LEFT", "END_IF_REPEAT", "END"}, {{1, "Row 2:CannotHasParameter."}, {1, "Row 2:"}}},
         {{"BEGIN", "REPEAT", "DIGIT_0", "TURN_LEFT", "END_IF_REPEAT", "END"},
          {{1, "Row 2:"}, {2, "Row 3:"}, {4, "Row 5:"}}},
         {{"BEGIN", "JUMP", "DIGIT_2", "END"}, {{2, "Row 3:"}}},

@@ -1,5 +1,7 @@
 #include "language/compiler/CodeErrorReporter.h"
 
+#include <algorithm>
+
 #include "base/Text.h"
 
 namespace BlocksGrammarTranslator {
@@ -19,7 +21,8 @@ void CodeErrorReporter::reportError(const std::string& error, bool useNormal, in
     if (Text::Contains(error, "expecting Stop") && Text::Contains(error, "'<EOF>'"))
         worded.text += cannotFind("StopBlock");
     if (Text::Contains(error, "missing Start")) worded.text += cannotFind("StartBlock");
-    data.push_back(std::move(worded));
+    // What the parser meets again on its way back into step says nothing new.
+    if (std::ranges::find(data, worded) == data.end()) data.push_back(std::move(worded));
 }
 
 }  // namespace BlocksGrammarTranslator
