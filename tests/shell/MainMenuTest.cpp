@@ -166,6 +166,39 @@ TEST(MainMenu, ANameIsRefusedForTheFirstRuleThatItBreaks) {
     EXPECT_EQ(AccountsManager::instance()->GetAccounts().accounts.size(), 1u);
 }
 
+TEST(MainMenu, ANameIsTrimmedBeforeEveryCheckInEveryLanguage) {
+    RunningGame game;
+    game.AddPlayer("Łucja");
+    const std::pair<std::string, std::string> cases[] = {
+        {"Łucja ", "Taken"},
+        {"  łucja", "Taken"},
+        {"\tŁUCJA\u00a0", "Taken"},
+        {"   ", "-"},
+        {" _Kid ", "StartsWithBannedSymbols"},
+        {"Nauczyciel ", "IsReserved"},
+        {" Łucja Maria ", ""},
+    };
+    for (const std::string& language : Localization::Languages()) {
+        Localization::SetLanguage(language);
+        BeginNewPlayer(game, "");
+        for (const auto& [name, refusal] : cases) {
+            game->Find("NameInput").Get<ui::InputField>().SetText(name);
+            EXPECT_EQ(game->Find("ButtonPanel/YesButton").Get<ui::Button>().interactable, refusal.empty()) << name;
+            EXPECT_EQ(game->IsShown("InfoMessage") ? game->TextOf("InfoMessage") : "",
+                      refusal.size() < 2 ? "" : Localization::Translate("MainMenu/NewPlayerName" + refusal))
+                << name << " in " << language;
+        }
+        game->Tap("NewAccountPopUp/MiddlePanel/ButtonPanel/CancelButton");
+    }
+
+    // A name made with spaces around it is one of its own, with its file, and is not made twice.
+    MakePlayer(game, " Ola ");
+    EXPECT_EQ(ListedPlayers(game), (std::vector<std::string>{"Łucja", "Ola"}));
+    EXPECT_TRUE(Files::Exists(game.PathOf("Ola.xml")));
+    BeginNewPlayer(game, "Ola  ");
+    EXPECT_FALSE(game->Find("ButtonPanel/YesButton").Get<ui::Button>().interactable);
+}
+
 TEST(MainMenu, NamesInAnyScriptLastInAFolderOfSuchAName) {
     const TempFolder home;
     RunningGame game(RunningGame::Options{.dataFolder = home.Path("Szkoła школа مدرسة")});
