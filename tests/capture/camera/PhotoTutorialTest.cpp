@@ -1,5 +1,7 @@
 #include "CameraGame.h"
 #include "capture/camera/tutorial/MakePhotoTutorial.h"
+#include "engine/text/Localization.h"
+#include "engine/ui/Controls.h"
 #include "shell/accounts/PreferenceManager.h"
 
 namespace {
@@ -52,6 +54,23 @@ TEST(PhotoTutorial, LeadsThroughAMistakeToTheFirstWin) {
     game.Press({"ExecuteButton"});
     EXPECT_EQ(LevelRun::Await(game).kind, Outcome::Won);
     EXPECT_FALSE(WillShowAgain());
+}
+
+TEST(PhotoTutorial, OffersItsBoxTickedAsEveryTutorialDoesInEveryEditionAndLanguage) {
+    for (const char* edition : {"pento", "casko", "twistel"}) {
+        CameraGame game({.edition = edition});
+        game.AddPlayer();
+        for (const std::string& language : Localization::Languages()) {
+            Localization::SetLanguage(language);
+            game.OpenLevel("m01level01");
+            const std::string toggle = "Scene1/NarrowBottomLayout/TutorialToggle";
+            EXPECT_TRUE(game->Find(toggle).Get<ui::Toggle>().IsOn()) << edition << " " << language;
+            // Unticked, the tutorial comes back the next time.
+            game->Tap(toggle);
+            game->PressKey(Key::Escape);
+            EXPECT_TRUE(WillShowAgain()) << edition;
+        }
+    }
 }
 
 TEST(PhotoTutorial, ItsProgramWinsTheFirstLevelOfTheOtherEditions) {
