@@ -75,7 +75,7 @@ TEST(Compiler, LaysOutLoopsAndBranches) {
 
 TEST(Compiler, TellsWhatIsWrongAndWhere) {
     const std::pair<Rows, ErrorList> cases[] = {
-        {{}, {{-1, "Row 0:"}}},
+        {{}, {{-1, "CannotFind StartBlock"}}},
         {{"JUMP", "END"}, {{0, "Row 1:CannotFind StartBlock"}}},
         {{"BEGIN", "JUMP"}, {{1, "Row 2:CannotFind StopBlock"}}},
         {{"BEGIN", "PLACE", "JUMP 2", "REPEAT 2", "END"},

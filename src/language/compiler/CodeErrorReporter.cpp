@@ -12,7 +12,8 @@ void CodeErrorReporter::reportError(const std::string& error, bool useNormal, in
         data.push_back({CodeError::kNoRow, error});
         return;
     }
-    CodeError worded = messageTokens.ErrorInRow(faultyLine);
+    // Only a text without a word has no row to blame, and it lacks its start.
+    CodeError worded = faultyLine > 0 ? messageTokens.ErrorInRow(faultyLine) : CodeError{};
 
     const auto cannotFind = [&](std::string_view block) {
         return messageTokens.Get("CannotFindBlock", "{blockName}", messageTokens.Get(block));
@@ -20,7 +21,7 @@ void CodeErrorReporter::reportError(const std::string& error, bool useNormal, in
     // Only a text that ends too soon lacks its end: a block out of place before it is told by its row alone.
     if (Text::Contains(error, "expecting Stop") && Text::Contains(error, "'<EOF>'"))
         worded.text += cannotFind("StopBlock");
-    if (Text::Contains(error, "missing Start")) worded.text += cannotFind("StartBlock");
+    if (Text::Contains(error, "missing Start") || faultyLine < 1) worded.text += cannotFind("StartBlock");
     // What the parser meets again on its way back into step says nothing new.
     if (std::ranges::find(data, worded) == data.end()) data.push_back(std::move(worded));
 }
