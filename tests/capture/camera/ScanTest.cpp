@@ -2,6 +2,7 @@
 
 #include "CameraGame.h"
 #include "base/Assets.h"
+#include "base/Random.h"
 #include "capture/camera/CameraPreferences.h"
 #include "capture/camera/scan/TileReader.h"
 #include "capture/markers/LibraryLoader.h"
@@ -328,6 +329,48 @@ TEST(Scan, AProgramOrFunctionThatDoesNotCompileStaysInSightWithItsFaultyRowMarke
         EXPECT_EQ(MarkedRowOf(game, "ScannedProgram"), std::pair(0, 3)) << language;
         game->Screenshot("scan-function-fault-" + Localization::CodeOf());
     }
+}
+
+TEST(Scan, RandomRowsOfTilesAlwaysEndInAWindow) {
+    const Paper::Tiles& tiles = PentoTiles();
+    static const Rows kRows = {"STEP 2",
+                               "STEP",
+                               "TURN_LEFT",
+                               "JUMP",
+                               "REPEAT 3",
+                               "END_IF_REPEAT",
+                               "IF IN_FRONT",
+                               "VARIABLE VARIABLE_X EQUALS 1",
+                               "STEP MINUS VARIABLE_X",
+                               "STEP VARIABLE_Y",
+                               "PICK_UP",
+                               "CALL_FUNCTION FUNCTION_B",
+                               "DIGIT_2",
+                               "SWITCH_TO_BLUE_BEAVER"};
+    Random random(11);
+    CameraGame game;
+    game.Enter();
+    int runs = 0;
+    for (int round = 0; round < 12; ++round) {
+        Rows program;
+        if (random.Chance(0.8f)) program.push_back("BEGIN");
+        // Each row once at most, since the sheets hold only so many tiles.
+        Rows rows = kRows;
+        for (size_t i = rows.size(); i > 1; --i) std::swap(rows[i - 1], rows[size_t(random.Int(0, int(i) - 1))]);
+        program.insert(program.end(), rows.begin(), rows.begin() + random.Int(1, 5));
+        if (random.Chance(0.8f)) program.push_back("END");
+        SCOPED_TRACE(testing::PrintToString(program));
+
+        game.OpenLevel("m01level02");
+        game.Show(tiles.Photograph(program, random.Next()));
+        game.Press({"ButtonPhoto", "StopVideoButton"});
+        const Rows buttons = game.Buttons();
+        if (std::ranges::find(buttons, "ExecuteButton") == buttons.end()) continue;
+        game.Press({"ExecuteButton"});
+        EXPECT_NE(LevelRun::Await(game).kind, Outcome::Undecided);
+        ++runs;
+    }
+    EXPECT_GE(runs, 8);
 }
 
 }  // namespace
