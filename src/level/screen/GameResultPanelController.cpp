@@ -1,5 +1,6 @@
 #include "level/screen/GameResultPanelController.h"
 
+#include "base/Text.h"
 #include "engine/draw/Camera.h"
 #include "engine/ui/Builder.h"
 #include "engine/ui/Canvas.h"
@@ -130,7 +131,7 @@ void GameResultPanelController::ShowWinWindow(const std::string& message, int nu
 
 void GameResultPanelController::ShowLoseWindow(const std::string& message, bool playResultLoseSound,
                                                bool showRunGameAgainButton) {
-    loseMessage->SetText(message.substr(0, message.find('\n')));
+    loseMessage->SetText(Text::Trim(message.substr(0, message.find('\n'))));
     losePanel->SetActive(true);
     KeepOffTheHero(*losePanel, false);
     if (playResultLoseSound) AudioManager::PlayResultLose();
