@@ -159,7 +159,8 @@ void CameraPreview::AcceptFunctionButton() {
     // The function is checked by compiling it with a program that does nothing.
     translator.Program = {{Catalogue().getIDListByName("BEGIN").at(0)}, {Catalogue().getIDListByName("END").at(0)}};
     const bool compiles = translator.Parse();
-    const std::optional<int> faultyRow = translator.FaultyRow(name);
+    // Only the rows of the function that was read are shown.
+    const std::optional<int> faultyRow = name.empty() ? std::nullopt : translator.FaultyRow(name);
     if (!compiles) translator.removeFunction(name);
     functionController->RefreshPanel();
     if (compiles) return ScanAfresh();
