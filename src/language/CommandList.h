@@ -52,6 +52,9 @@ public:
     Orders NextOrder() { return interpreter.NextOrder(); }
     /// Answers the condition that was the last order.
     void SetResponse(bool answer) { interpreter.SetResponse(answer); }
+    /// The rows of the calls through which the run came to where it is, the first call first.
+    std::vector<int> CallRows() const { return interpreter.CallRows(); }
+    int LastOrderRow() const { return interpreter.LastOrderRow(); }
     /// Rewinds the program, and forgets the errors of its last run.
     void Restart();
 

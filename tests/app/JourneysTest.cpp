@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/text/Localization.h"
 #include "playing/VexoGame.h"
 #include "shell/LoadingSceneManager.h"
 #include "shell/accounts/ResultsManager.h"
@@ -78,6 +79,45 @@ TEST(Journeys, TheBackKeyClosesVexosWindowsFromTheTopAndThenAsksAboutLeaving) {
     back();
     EXPECT_TRUE(game->IsShown("ExitGameScreen"));
     EXPECT_FALSE(game->engine.IsQuitting());
+}
+
+/// In the order in which the language reads, whatever the question.
+bool YesComesBeforeNo(RunningGame& game, const std::string& question) {
+    const float yes = game->PointOf(game->Find(question + "/YesButton")).x;
+    const float no = game->PointOf(game->Find(question + "/NoButton")).x;
+    return (yes < no) != Localization::IsRightToLeft();
+}
+
+TEST(Journeys, EveryQuestionHasItsYesBeforeItsNoInEveryEditionAndLanguage) {
+    for (const char* edition : {"pento", "casko", "twistel"}) {
+        RunningGame game(edition);
+        game.AddPlayer();
+        game.SkipTutorials();
+        for (const std::string& language : Localization::Languages()) {
+            Localization::SetLanguage(language);
+            game->Tap("MainPanel/ExitButton");
+            EXPECT_TRUE(YesComesBeforeNo(game, "ExitGameConfirmPopup/MiddlePanel")) << edition << " " << language;
+            game->Tap("ExitGameConfirmPopup/MiddlePanel/NoButton");
+
+            game.OpenLevel("m01level02");
+            TapThrough(game, {"MenuButton", "LeaveLevelButton"});
+            EXPECT_TRUE(YesComesBeforeNo(game, "LeaveLevelConfirmPopup/MiddlePanel")) << edition << " " << language;
+            TapThrough(game, {"LeaveLevelConfirmPopup/MiddlePanel/YesButton"});
+            LoadingSceneManager::instance()->LoadMainMenu();
+            game.FinishLoading();
+        }
+    }
+
+    VexoGame vexo;
+    for (const std::string& language : Localization::Languages()) {
+        Localization::SetLanguage(language);
+        vexo->Tap("Middle/Buttons/ExitButton");
+        vexo->WaitFor("MessageBox/Buttons/NoButton");
+        EXPECT_TRUE(YesComesBeforeNo(vexo, "MessageBox/Buttons")) << "vexo " << language;
+        vexo->Screenshot("vexo-exit-" + Localization::CodeOf());
+        vexo->Tap("MessageBox/Buttons/NoButton");
+        vexo->Step(3);
+    }
 }
 
 }  // namespace

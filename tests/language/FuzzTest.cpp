@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Language.h"
 #include "base/Random.h"
 #include "base/Text.h"
@@ -57,11 +59,19 @@ MarkerProgram RandomRows(Random& random, Rows opening, const std::string& closin
     return program;
 }
 
+/// Every error of a compile or a run is shown on a row that the program has, from 0.
+void ExpectOnRows(const ErrorList& errors, int rowCount) {
+    for (const CodeError& error : errors) {
+        EXPECT_TRUE(error.lineKey >= 0 && error.lineKey < rowCount) << error.lineKey << " of " << rowCount;
+    }
+}
+
 template <class Runner>
-void StepAWhile(Runner& runner, const ErrorList& errors, Random& random) {
+void StepAWhile(Runner& runner, const ErrorList& errors, Random& random, int rowCount) {
     for (int step = 0; step < 100; ++step) {
         const Orders order = runner.NextOrder();
         EXPECT_FALSE(order == Orders::ERROR && errors.empty());
+        if (order == Orders::ERROR) ExpectOnRows(errors, rowCount);
         if (order == Orders::FINISH || order == Orders::ERROR) return;
         runner.SetResponse(random.Chance(0.5f));
     }
@@ -73,12 +83,16 @@ TEST(Fuzz, MarkerRowsCompileAndRunOrGiveErrors) {
     int compiled = 0;
     for (int round = 0; round < kRounds; ++round) {
         const Rows opening = {"DEFINE_FUNCTION FUNCTION_A", "VARIABLE VARIABLE_X EQUALS 2"};
-        language.addFunction("A", RandomRows(random, opening, "END_FUNCTION"));
-        language.SetProgram(RandomRows(random, {"BEGIN"}, "END"));
+        const MarkerProgram function = RandomRows(random, opening, "END_FUNCTION");
+        const MarkerProgram program = RandomRows(random, {"BEGIN"}, "END");
+        language.addFunction("A", function);
+        language.SetProgram(program);
         const bool succeeded = language.Parse();
         ASSERT_EQ(succeeded, language.ErrorMessage.empty()) << "round " << round;
+        const int rowCount = static_cast<int>(function.size() + program.size());
+        ExpectOnRows(language.ErrorMessage, rowCount);
         compiled += succeeded;
-        StepAWhile(language, language.ErrorMessage, random);
+        StepAWhile(language, language.ErrorMessage, random, rowCount);
     }
     EXPECT_GT(compiled, kRounds / 10);
     EXPECT_LT(compiled, kRounds * 9 / 10);
@@ -103,8 +117,10 @@ TEST(Fuzz, TextCompilesAndRunsOrGivesErrors) {
         }
         text += " Stop";
 
+        const int rowCount = static_cast<int>(std::ranges::count(text, '\n')) + 1;
         CodeErrorReporter reporter(texts);
         const SyntaxNode tree = BlocksGrammarParser(TokenStream(BlocksGrammarLexer(text)), reporter).program();
+        ExpectOnRows(reporter.getErrors(), rowCount);
         if (reporter.isError()) continue;
         Compiler compiler(texts, {"A"});
         std::optional<CompiledProgram> program = compiler.Compile(tree);
@@ -114,7 +130,7 @@ TEST(Fuzz, TextCompilesAndRunsOrGivesErrors) {
         ++compiled;
         Interpreter interpreter(texts, compiler.errors);
         interpreter.Load(std::move(*program));
-        StepAWhile(interpreter, compiler.errors, random);
+        StepAWhile(interpreter, compiler.errors, random, rowCount);
     }
     EXPECT_GT(compiled, kRounds / 10);
 }

@@ -11,7 +11,7 @@ struct Parsed : BlocksGrammarParser::IErrorReporter {
     explicit Parsed(std::string_view text) {
         tree = BlocksGrammarParser(TokenStream(BlocksGrammarLexer(text)), *this).program();
     }
-    void reportError(const std::string& error, bool) override { errors.push_back(error); }
+    void reportError(const std::string& error, bool, int) override { errors.push_back(error); }
 
     std::vector<std::string> errors;
     SyntaxNode tree;

@@ -40,7 +40,7 @@ TEST(Interpreter, Actions) {
          "BEAVER_1 BEAVER_2 BEAVER_3 VORRIN"},
         {{"STEP 2", "STEP 0", "STEP MINUS 2", "STEP 1"}, "FORWARD FORWARD BACKWARD BACKWARD FORWARD"},
         {{"NONE JUMP BLANK", "BLANK", "STEP 1 NONE"}, "JUMP FORWARD"},
-        {{"STEP HERE", "JUMP"}, "JUMP", "", {}, {{5, "Misplaced 6\n"}}},
+        {{"STEP HERE", "JUMP"}, "ERROR", "", {}, {{3, "Misplaced 4\n"}}},
     });
 }
 
@@ -88,7 +88,16 @@ TEST(Interpreter, Variables) {
          "ERROR",
          "",
          {},
-         {{-1, "LoopWithMinus"}}},
+         {{5, "LoopWithMinus"}}},
+    });
+}
+
+// A is defined in front of every program, in two rows when it is empty.
+TEST(Interpreter, AFaultWhileRunningEndsTheRunOnItsRow) {
+    ExpectRuns({
+        {{"JUMP", "STEP MINUS VARIABLE_X", "JUMP"}, "JUMP ERROR", "", {}, {{4, "NotDefined x"}}},
+        {{"JUMP", kCallA, "JUMP"}, "JUMP DRAW ERROR", "", {"DRAW", "STEP 1 PLUS VARIABLE_Y"}, {{2, "NotDefined y"}}},
+        {{"REPEAT 2", "STEP HERE", "END_IF_REPEAT"}, "ERROR", "", {}, {{4, "Misplaced 5\n"}}},
     });
 }
 
@@ -111,8 +120,8 @@ TEST(Interpreter, Loops) {
         {{kDeclareX + "0", "REPEAT 9000", "VARIABLE_X EQUALS VARIABLE_X PLUS 1", "END_IF_REPEAT",
           "STEP VARIABLE_X MINUS 8999"},
          "FORWARD"},
-        {{"JUMP", "REPEAT FOREVER", "END_IF_REPEAT"}, "JUMP ERROR", "", {}, {{-1, "EndlessLoop"}}},
-        {{"REPEAT FOREVER", kCallA, "END_IF_REPEAT"}, "ERROR", "", {}, {{-1, "EndlessLoop"}}},
+        {{"JUMP", "REPEAT FOREVER", "END_IF_REPEAT"}, "JUMP ERROR", "", {}, {{4, "EndlessLoop"}}},
+        {{"REPEAT FOREVER", kCallA, "END_IF_REPEAT"}, "ERROR", "", {}, {{4, "EndlessLoop"}}},
     });
 }
 
@@ -124,12 +133,12 @@ TEST(Interpreter, Functions) {
         {{kCallA, "DRAW"}, "JUMP DRAW", "", {"REPEAT 3", "JUMP", "BREAK_FUNCTION", "END_IF_REPEAT", "PICK_UP"}},
         {{kDeclareX + "1", kCallA, "STEP VARIABLE_X"}, "FORWARD", "", {"VARIABLE_X EQUALS 5"}},
         {{kCallA}, "HERE HILL HERE HILL HERE HILL JUMP HERE HILL JUMP JUMP HERE HILL JUMP", "yynnn", climb},
-        {{kCallA}, "JUMP JUMP JUMP JUMP JUMP JUMP ERROR", "", {"JUMP", kCallA}, {{-1, "RecursionError"}}},
+        {{kCallA}, "JUMP JUMP JUMP JUMP JUMP JUMP ERROR", "", {"JUMP", kCallA}, {{2, "RecursionError"}}},
         {{kCallA},
          "HERE HILL HERE HILL HERE HILL HERE HILL HERE HILL HERE HILL HERE HILL ERROR",
          "ynynyny",
          twoCalls,
-         {{-1, "RecursionError"}}},
+         {{2, "RecursionError"}}},
     });
 }
 

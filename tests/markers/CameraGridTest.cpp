@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(Sharpness, CameraGrid, testing::ValuesIn(kSharpnesses),
     return name;
 });
 
-TEST(CameraGrid, PutsTheCornersWhereTheSquaresAre) {
+TEST(CameraCorners, LieWhereTheSquaresAre) {
     Reader reader;
     for (const Sharpness& sharpness : kSharpnesses) {
         double sum = 0, worst = 0;

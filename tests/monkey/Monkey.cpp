@@ -13,6 +13,7 @@
 #include "engine/ui/InputField.h"
 #include "language/catalogue/BlocksManager.h"
 #include "level/file/Level.h"
+#include "level/orders/Commander.h"
 #include "level/program/Translator.h"
 #include "selftest/shortcuts/Shortcuts.h"
 #include "shell/Utils.h"
@@ -26,8 +27,26 @@ constexpr const char* kTexts[] = {"Ola",    "Zażółć gęślą", "مرحبا",
 constexpr Vector2Int kSizes[] = {{1024, 768}, {1280, 720}, {480, 360}, {600, 960}};
 constexpr Key kKeys[] = {Key::Enter, Key::Tab,  Key::Backspace, Key::Delete, Key::Left, Key::Right, Key::Up, Key::Down,
                          Key::Home,  Key::Plus, Key::Minus,     Key::A,      Key::C,    Key::V,     Key::X};
-constexpr const char* kRows[] = {"STEP 1", "STEP 3", "STEP MINUS 1", "TURN_LEFT", "TURN_RIGHT",
-                                 "JUMP",   "PLACE",  "PICK_UP",      "ACTIVATE"};
+// With rows that do not compile, or that fail while they run, since children lay those too.
+constexpr const char* kRows[] = {"STEP 1",
+                                 "STEP 3",
+                                 "STEP MINUS 1",
+                                 "TURN_LEFT",
+                                 "TURN_RIGHT",
+                                 "JUMP",
+                                 "PLACE",
+                                 "PICK_UP",
+                                 "ACTIVATE",
+                                 "STEP",
+                                 "STEP MINUS VARIABLE_X",
+                                 "REPEAT 2",
+                                 "END_IF_REPEAT",
+                                 "IF IN_FRONT EMPTY_SQUARE",
+                                 "SWITCH_TO_RED_BEAVER",
+                                 "SWITCH_TO_VORRIN",
+                                 "CALL_FUNCTION FUNCTION_A"};
+/// Long enough for any program of a few rows, or for a level's solution.
+constexpr float kLongestRun = 900;
 
 /// Pieces of the names of the controls that close a window or leave a scene.
 constexpr const char* kWaysOut[] = {"Close", "Back",  "Cancel", "NoButton", "OKButton",
@@ -222,8 +241,23 @@ void Monkey::RunSomeProgram() {
     }
     if (Level::Current() && random.Chance(0.6f)) program = Level::Current()->definition.solution;
     Note("run " + Text::Join(program, "; "));
+    const bool isAwaited = !IsRunEnded() && Commander::Find() && !Commander::Find()->isPaused && random.Chance(0.5f);
     Shortcuts::StartProgram(program);
-    game->Run(random.Float(0, 12));
+    isAwaited ? AwaitTheEnd() : game->Run(random.Float(0, 12));
+}
+
+bool Monkey::IsRunEnded() const {
+    return std::ranges::any_of(std::to_array({"WinWindow", "LoseWindow", "SummaryWindow"}),
+                               [&](const char* window) { return game->IsShown(window); });
+}
+
+/// Every run ends in a window that tells how it went, unless the child holds it back.
+void Monkey::AwaitTheEnd() {
+    const auto isOver = [this] {
+        const Ref<Commander> commander = Commander::Find();
+        return IsRunEnded() || !commander || commander->isPaused;
+    };
+    game->RunUntil(isOver, "the run to end in a window", kLongestRun);
 }
 
 /// On the block editor's table, mostly on a block or where another would hang on it.

@@ -42,6 +42,8 @@ private:
     void TypeSomething();
     void PressSomeKey();
     void RunSomeProgram();
+    bool IsRunEnded() const;
+    void AwaitTheEnd();
     Vector2 SomePoint();
 
     RunningGame& game;

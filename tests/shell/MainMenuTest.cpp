@@ -82,7 +82,11 @@ TEST_P(EachCampaign, APlayerIsDeletedOnlyOnYes) {
         game->Tap("AccountButton_Ada/DeleteButton");
         EXPECT_EQ(game->IsShown("ChooseAccountPanel"), !IsEdition(Edition::TWISTEL));
         game->Tap("RemoveAccountPopUp/MiddlePanel/" + answer);
-        if (IsEdition(Edition::TWISTEL)) game->Tap("ChoosePlayerButton");
+        // A "no" leaves the child with the players, wherever the question hid them.
+        if (answer == "NoButton") {
+            EXPECT_TRUE(game->IsShown("ChooseAccountPanel"));
+        }
+        if (IsEdition(Edition::TWISTEL) && answer == "YesButton") game->Tap("ChoosePlayerButton");
     }
     EXPECT_EQ(ListedPlayers(game), std::vector<std::string>{"Zoe"});
     EXPECT_EQ(Files::List(game.PathOf("")), (std::vector<std::string>{"Zoe.xml", "accounts.xml", "preferences.json"}));
@@ -108,7 +112,7 @@ TEST_P(EachCampaign, TheBackKeyClosesOnePanelAtATimeAndThenAsksAboutLeaving) {
             EXPECT_FALSE(game->IsShown(panel)) << panel;
         }
     }
-    if (!IsEdition(Edition::TWISTEL)) game->PressKey(Key::Escape);
+    game->PressKey(Key::Escape);
 
     for (const bool isAsked : {true, false, true}) {
         game->PressKey(Key::Escape);
@@ -161,6 +165,39 @@ TEST(MainMenu, ANameIsRefusedForTheFirstRuleThatItBreaks) {
     EXPECT_TRUE(WasLogged("Syncing"));
     EXPECT_EQ(game->TextOf("ChoosePlayerPanel/Title"), "Kto gra?");
     EXPECT_EQ(AccountsManager::instance()->GetAccounts().accounts.size(), 1u);
+}
+
+TEST(MainMenu, ANameIsTrimmedBeforeEveryCheckInEveryLanguage) {
+    RunningGame game;
+    game.AddPlayer("Łucja");
+    const std::pair<std::string, std::string> cases[] = {
+        {"Łucja ", "Taken"},
+        {"  łucja", "Taken"},
+        {"\tŁUCJA\u00a0", "Taken"},
+        {"   ", "-"},
+        {" _Kid ", "StartsWithBannedSymbols"},
+        {"Nauczyciel ", "IsReserved"},
+        {" Łucja Maria ", ""},
+    };
+    for (const std::string& language : Localization::Languages()) {
+        Localization::SetLanguage(language);
+        BeginNewPlayer(game, "");
+        for (const auto& [name, refusal] : cases) {
+            game->Find("NameInput").Get<ui::InputField>().SetText(name);
+            EXPECT_EQ(game->Find("ButtonPanel/YesButton").Get<ui::Button>().interactable, refusal.empty()) << name;
+            EXPECT_EQ(game->IsShown("InfoMessage") ? game->TextOf("InfoMessage") : "",
+                      refusal.size() < 2 ? "" : Localization::Translate("MainMenu/NewPlayerName" + refusal))
+                << name << " in " << language;
+        }
+        game->Tap("NewAccountPopUp/MiddlePanel/ButtonPanel/CancelButton");
+    }
+
+    // A name made with spaces around it is one of its own, with its file, and is not made twice.
+    MakePlayer(game, " Ola ");
+    EXPECT_EQ(ListedPlayers(game), (std::vector<std::string>{"Łucja", "Ola"}));
+    EXPECT_TRUE(Files::Exists(game.PathOf("Ola.xml")));
+    BeginNewPlayer(game, "Ola  ");
+    EXPECT_FALSE(game->Find("ButtonPanel/YesButton").Get<ui::Button>().interactable);
 }
 
 TEST(MainMenu, NamesInAnyScriptLastInAFolderOfSuchAName) {

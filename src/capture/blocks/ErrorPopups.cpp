@@ -5,6 +5,7 @@
 #include "capture/blocks/DragController.h"
 #include "engine/draw/Screen.h"
 #include "engine/ui/Builder.h"
+#include "level/blocks/BlocksVisualizer.h"
 
 namespace {
 
@@ -16,13 +17,7 @@ const Template PopupPrototype("ErrorPopup", [](SceneObject& object) {
     auto& popup = object.Add<ErrorPopup>();
     ui::Builder badge = ui::Builder(object).Size(kTouchTarget).Clickable().OnClick(popup, &ErrorPopup::ToggleMessage);
     object.transform.pivot = ui::kRight;
-    badge.Group("Badge")
-        .Size(56)
-        .Background(kRed, ui::Panel::kRound)
-        .Outline(kWhite, 4)
-        .Image("Icon", "icons/warning")
-        .Size(34)
-        .At(0, 2);
+    BuildWarningBadge(badge, 56);
 
     popup.PopupRoot = badge.Group("Anchor").Size(0).Panel("Bubble", [&](ui::Builder& bubble) {
         bubble.Hidden().MaxWidth(kBubbleWidth).Padding({28, 20}).Outline(kRed, 4);

@@ -135,7 +135,7 @@ void ApplyFitters() {
     for (ShrinkToFit* fitter : Roster<ShrinkToFit>::Active()) {
         const Vector2 size = fitter->transform.Size();
         if (size.x <= 0 || size.y <= 0) continue;
-        const Vector2 ratio = (RoomOf(*fitter) - 2 * fitter->margin) / size;
+        const Vector2 ratio = (fitter->room.value_or(RoomOf(*fitter)) - 2 * fitter->margin) / size;
         fitter->transform.scale = Vector2(Clamp01(std::min(ratio.x, ratio.y)));
     }
 }

@@ -92,6 +92,8 @@ public:
     ShrinkToFit();
 
     float margin = 0;
+    /// Where it must fit in place of its parent, margins included.
+    std::optional<Vector2> room;
 };
 
 /// Keeps its widget at one ratio of width to height: as large as fits into the parent, or as small as covers it.

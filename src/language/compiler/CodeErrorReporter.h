@@ -10,7 +10,7 @@ class CodeErrorReporter : public BlocksGrammar::BlocksGrammarParser::IErrorRepor
 public:
     explicit CodeErrorReporter(const MessageTokens& texts) : messageTokens(texts) {}
 
-    void reportError(const std::string& error, bool useNormal) override;
+    void reportError(const std::string& error, bool useNormal, int faultyLine) override;
     /// The line is counted from 1.
     void reportError(int line, const std::string& error) { data.push_back({line - 1, error}); }
 

@@ -17,7 +17,6 @@ std::optional<CompiledProgram> Compiler::Compile(const Node& root) {
     CheckIntegers(root);
     WalkChildren(root);
     if (!errors.empty()) return std::nullopt;
-    program.lastLineKey = int(root.children.size());
     return std::move(program);
 }
 
@@ -199,6 +198,7 @@ void Compiler::Break() {
 
 /// Returns the index of the new line.
 int Compiler::Emit(InstructionLine line) {
+    line.row = actualParsedLine;
     program.lines.push_back(std::move(line));
     return NextLine() - 1;
 }

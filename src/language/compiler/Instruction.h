@@ -68,6 +68,7 @@ struct InstructionLine {
     int jumpLine;
     int secondParameter;
     int thirdParameter = 0;  ///< 1 while the count that belongs to this line is negative
+    int row = -1;            ///< the row of the blocks that the line comes from, as an error's line key
     std::optional<BlocksGrammar::SyntaxNode> node;
 };
 
@@ -79,7 +80,6 @@ struct CompiledProgram {
     int startOrderCounter = 0;           ///< the first line of the main program
     int asmCounter = 0;                  ///< how many cells of memory its counted loops need
     Variables variables;                 ///< with their declared values
-    int lastLineKey = 0;                 ///< where an expression that fails while running is reported
 };
 
 }  // namespace BlocksGrammarTranslator

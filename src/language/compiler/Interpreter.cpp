@@ -33,6 +33,7 @@ void Interpreter::Restart() {
     variables = program.variables;
     frames.clear();
     counterRecursionIteration = 0;
+    lastOrderRow = CodeError::kNoRow;
 }
 
 Orders Interpreter::NextOrder() {
@@ -48,7 +49,8 @@ Orders Interpreter::NextOrder() {
 std::optional<Orders> Interpreter::RunPass() {
     if (At(END) || At(BREAK)) orderCounter = program.lines[orderCounter].jumpLine;
     if (At(COMPARE)) orderCounter = conditionState ? orderCounter + 1 : program.lines[orderCounter].jumpLine;
-    if (At(CALC)) Calculate();
+    // A count that cannot be worked out ends the run: going on with another would show a program that is not there.
+    if (At(CALC) && !Calculate()) return Orders::ERROR;
     if (At(FUN_CALL)) return CallFunction();
     if (At(END_FUN)) {
         ReturnFromFunction();
@@ -72,16 +74,18 @@ std::optional<Orders> Interpreter::RunPass() {
 
     const std::optional<Instruction> instruction = program.lines[orderCounter].order;
     const std::optional<Orders> order = instruction ? getOrder(*instruction) : std::nullopt;
-    if (order) ++orderCounter;
+    if (order) lastOrderRow = Fetch().row;
     return order;
 }
 
-void Interpreter::Calculate() {
-    const InstructionLine& calc = Fetch();
+bool Interpreter::Calculate() {
     errors.clear();
-    const int count = Evaluate(calc);
+    const int count = Evaluate(program.lines[orderCounter]);
+    if (!errors.empty()) return false;
+    const InstructionLine& calc = Fetch();
     asmMemory[calc.jumpLine] = Magnitude(count);
     program.lines[calc.secondParameter].thirdParameter = count < 0 ? 1 : 0;
+    return true;
 }
 
 std::optional<Orders> Interpreter::CallFunction() {
@@ -124,6 +128,7 @@ void Interpreter::LoadCounterFromVariable() {
 
 Orders Interpreter::Step() {
     const InstructionLine& move = Fetch();
+    lastOrderRow = move.row;
     const bool forward = move.secondParameter == kCountedByVariable ? moveForward : move.thirdParameter == 0;
     return forward ? Orders::FORWARD : Orders::BACKWARD;
 }
@@ -135,12 +140,22 @@ void Interpreter::Assign() {
 }
 
 Orders Interpreter::Fail(std::string_view messageKey) {
-    errors.push_back({CodeError::kNoRow, messageTokens.Get(messageKey)});
+    errors.push_back({CurrentRow(), messageTokens.Get(messageKey)});
     return Orders::ERROR;
 }
 
+int Interpreter::CurrentRow() const {
+    return orderCounter < std::ssize(program.lines) ? program.lines[orderCounter].row : CodeError::kNoRow;
+}
+
+std::vector<int> Interpreter::CallRows() const {
+    std::vector<int> rows;
+    for (const MemoryFrame& frame : frames) rows.push_back(program.lines[frame.returnLine - 1].row);
+    return rows;
+}
+
 int Interpreter::Evaluate(const InstructionLine& line) {
-    return Evaluator{variables, messageTokens, errors, program.lastLineKey}.evaluteExpression(*line.node);
+    return Evaluator{variables, messageTokens, errors, line.row}.evaluteExpression(*line.node);
 }
 
 }  // namespace BlocksGrammarTranslator

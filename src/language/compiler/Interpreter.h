@@ -28,10 +28,14 @@ public:
     void Restart();
     Orders NextOrder();
     void SetResponse(bool answer) { conditionState = answer; }
+    /// The rows of the calls that are under way, the first call first.
+    std::vector<int> CallRows() const;
+    /// The row of the blocks that gave the last order, while the run has given one.
+    int LastOrderRow() const { return lastOrderRow; }
 
 private:
     std::optional<Orders> RunPass();
-    void Calculate();
+    bool Calculate();
     std::optional<Orders> CallFunction();
     void ReturnFromFunction();
     bool IsCountNegative() const;
@@ -40,6 +44,7 @@ private:
     Orders Step();
     void Assign();
     Orders Fail(std::string_view messageKey);
+    int CurrentRow() const;
 
     bool At(Instruction instruction) const { return program.lines[orderCounter].order == instruction; }
     /// The current line; the position moves past it.
@@ -57,6 +62,7 @@ private:
     Variables variables;
     std::vector<MemoryFrame> frames;
     int counterRecursionIteration = 0;
+    int lastOrderRow = CodeError::kNoRow;
 };
 
 }  // namespace BlocksGrammarTranslator

@@ -44,7 +44,7 @@ SyntaxNode Parser::program() {
     } catch (const RuleFailure&) {
         return {};
     } catch (const NestedTooDeeply&) {
-        EmitErrorMessage(tokens.Current(), "nested too deeply at input " + Quoted(tokens.Current()));
+        EmitErrorMessage(tokens.Current(), "nested too deeply at input " + Quoted(tokens.Current()), {});
         return {};
     }
 }
@@ -62,6 +62,7 @@ SyntaxNode Parser::WholeText() {
 
 // 'function' Ident statement* 'endFunction'
 SyntaxNode Parser::defineFunc() {
+    const Opened definition(*this);
     Take();
     SyntaxNode name = Match(Ident, kInFunctionBody);
     SyntaxNode body = Statements(kInFunctionBody);
@@ -84,7 +85,10 @@ SyntaxNode Parser::statement() {
     const TokenType second = tokens.Following().type;
     if (At(Ident) && second != Open && second != Assign) FailWithoutAlternative(tokens.Following());
     const bool assigns = At(Var) || (At(Ident) && second == Assign);
-    return SyntaxNode(STATEMENT_, Call(assigns ? &Parser::assigment : &Parser::functionCall, kLastInRule));
+    const int firstLine = tokens.Current().line;
+    SyntaxNode plain(STATEMENT_, Call(assigns ? &Parser::assigment : &Parser::functionCall, kLastInRule));
+    lastPlainStatement = {tokens.Index() - 1, firstLine};
+    return plain;
 }
 
 // 'var'? Ident '=' expression
@@ -121,6 +125,7 @@ SyntaxNode Parser::parameter() {
 
 // 'if' condition 'do' ifPart elsif* elsePart? 'end'
 SyntaxNode Parser::ifStatemnt() {
+    const Opened branch(*this);
     Take();
     SyntaxNode node(IF_STAT, Call(&Parser::condition, kAfterHeader));
     Match(Do, kStatementStarts);
@@ -134,7 +139,8 @@ SyntaxNode Parser::ifStatemnt() {
 // statement+
 SyntaxNode Parser::ifPart() {
     if (!At(kStatementStarts)) {
-        Fail(tokens.Current(), "required (...)+ loop did not match anything at input " + Quoted(tokens.Current()));
+        Fail(tokens.Current(), "required (...)+ loop did not match anything at input " + Quoted(tokens.Current()),
+             kStatementStarts);
     }
     return Statements(kInBranchBody);
 }
@@ -155,6 +161,7 @@ SyntaxNode Parser::elsePart() {
 
 // 'repeat' expression 'do' statement* 'end'
 SyntaxNode Parser::repeatStatement() {
+    const Opened loop(*this);
     Take();
     SyntaxNode count(EXPRESSION, Call(&Parser::expression, kAfterHeader));
     return SyntaxNode(REPEAT_STATEMENT_, std::move(count), LoopBody());
@@ -162,6 +169,7 @@ SyntaxNode Parser::repeatStatement() {
 
 // 'while' condition 'do' statement* 'end'
 SyntaxNode Parser::whileStatement() {
+    const Opened loop(*this);
     Take();
     SyntaxNode test = Call(&Parser::condition, kAfterHeader);
     return SyntaxNode(WHILE_STATEMENT_, std::move(test), LoopBody());

@@ -18,8 +18,9 @@ public:
     public:
         virtual ~IErrorReporter() = default;
 
-        /// With useNormal, the error begins with its position: "line 3:1 ...".
-        virtual void reportError(const std::string& error, bool useNormal) = 0;
+        /// With useNormal, the error begins with its position: "line 3:1 ...". The faulty line, from 1, is the one
+        /// that holds what is at fault, which may come before the position.
+        virtual void reportError(const std::string& error, bool useNormal, int faultyLine) = 0;
     };
 
     /// How deep rules and operators may nest. It bounds every recursion over the tree.
@@ -74,10 +75,12 @@ private:
     bool CouldGoOnWithout(TokenSet follow) const;
     void Resynchronise();
     void CheckNesting(size_t operators) const;
-    [[noreturn]] void Fail(const Token& named, const std::string& description);
+    /// `expected`: what would have fitted in place of the named word; nothing for a part of a row.
+    [[noreturn]] void Fail(const Token& named, const std::string& description, TokenSet expected = {});
     [[noreturn]] void FailWithoutAlternative(const Token& named);
-    void Report(const Token& named, const std::string& description);
-    void EmitErrorMessage(const Token& named, const std::string& description);
+    void Report(const Token& named, const std::string& description, TokenSet expected);
+    void EmitErrorMessage(const Token& named, const std::string& description, TokenSet expected);
+    int FaultyLine(const Token& named, TokenSet expected) const;
     static std::string Quoted(const Token& token) { return '\'' + token.text + '\''; }
 
     TokenStream tokens;
@@ -85,6 +88,18 @@ private:
     bool errorRecovery = false;  ///< no token has matched since the last error, so further errors are its echoes
     std::optional<size_t> lastErrorIndex;
     std::vector<TokenSet> following;  ///< the follow set of each rule call in progress
+
+    /// Keeps the line of a loop, a branch or a definition, while its body is parsed.
+    struct Opened {
+        explicit Opened(BlocksGrammarParser& parser) : lines(parser.openedLines) {
+            lines.push_back(parser.tokens.Current().line);
+        }
+        ~Opened() { lines.pop_back(); }
+        std::vector<int>& lines;
+    };
+    std::vector<int> openedLines;
+    /// The last word of the last statement without a body, and the line where that statement began.
+    std::pair<size_t, int> lastPlainStatement{SIZE_MAX, 0};
 };
 
 }  // namespace BlocksGrammar

@@ -1,6 +1,23 @@
 #include "language/grammar/BlocksGrammarParser.h"
 
 namespace BlocksGrammar {
+namespace {
+
+using enum TokenType;
+
+/// The words with which a row of blocks can begin.
+constexpr TokenSet kRowBeginnings{Var,   Ident, CallFunction, If,    Repeat, While,    Break,       Return,
+                                  Start, Stop,  End,          Elsif, Else,   FUNCTION, END_FUNCTION};
+
+/// The words that end a body from outside it.
+constexpr TokenSet kOuterEnds{Stop, END_FUNCTION, Else, Elsif, End, FUNCTION, Start};
+
+/// Whatever stands after the end of the text is out of place itself, as a word that begins a row would be.
+TokenSet ExpectationOf(TokenType expected) {
+    return expected == EndOfFile ? kRowBeginnings : TokenSet{expected};
+}
+
+}  // namespace
 
 /// A rule that fails leaves an invalid node, and its caller goes on as if it had succeeded.
 SyntaxNode BlocksGrammarParser::Call(Rule rule, TokenSet follow) {
@@ -31,18 +48,18 @@ SyntaxNode BlocksGrammarParser::Match(TokenType expected, TokenSet follow) {
     const Token& found = tokens.Current();
     const std::string name(NameOf(expected));
     if (tokens.Following().type == expected) {
-        Report(found, "extraneous input " + Quoted(found) + " expecting " + name);
+        Report(found, "extraneous input " + Quoted(found) + " expecting " + name, kRowBeginnings);
         tokens.Consume();
         SyntaxNode node(tokens.Current());
         tokens.Consume();
         return node;
     }
     if (CouldGoOnWithout(follow)) {
-        Report(found, "missing " + name + " at " + Quoted(found));
+        Report(found, "missing " + name + " at " + Quoted(found), ExpectationOf(expected));
         const std::string text = expected == TokenType::EndOfFile ? "<missing EOF>" : "<missing " + name + ">";
         return SyntaxNode(Token{expected, text, found.line, found.column});
     }
-    Fail(found, "mismatched input " + Quoted(found) + " expecting " + name);
+    Fail(found, "mismatched input " + Quoted(found) + " expecting " + name, ExpectationOf(expected));
 }
 
 SyntaxNode BlocksGrammarParser::MatchOneOf(TokenSet expected) {
@@ -74,8 +91,8 @@ void BlocksGrammarParser::CheckNesting(size_t operators) const {
     if (following.size() + operators >= kMaxNesting) throw NestedTooDeeply{};
 }
 
-void BlocksGrammarParser::Fail(const Token& named, const std::string& description) {
-    Report(named, description);
+void BlocksGrammarParser::Fail(const Token& named, const std::string& description, TokenSet expected) {
+    Report(named, description, expected);
     throw RuleFailure{};
 }
 
@@ -83,15 +100,34 @@ void BlocksGrammarParser::FailWithoutAlternative(const Token& named) {
     Fail(named, "no viable alternative at input " + Quoted(named));
 }
 
-void BlocksGrammarParser::Report(const Token& named, const std::string& description) {
+void BlocksGrammarParser::Report(const Token& named, const std::string& description, TokenSet expected) {
     if (errorRecovery) return;
     errorRecovery = true;
-    EmitErrorMessage(named, description);
+    EmitErrorMessage(named, description, expected);
 }
 
-void BlocksGrammarParser::EmitErrorMessage(const Token& named, const std::string& description) {
+void BlocksGrammarParser::EmitErrorMessage(const Token& named, const std::string& description, TokenSet expected) {
     const std::string position = std::to_string(named.line) + ':' + std::to_string(named.column + 1);
-    errorReporter.reportError("line " + position + ' ' + description, true);
+    errorReporter.reportError("line " + position + ' ' + description, true, FaultyLine(named, expected));
+}
+
+/// Each row of blocks is a line of the text, and the fault shows at the first word that does not fit. That word is to
+/// blame, unless:
+/// - a body ends, by the end of the text or by a word of what holds it, before its own end: its loop, branch or
+///   definition is;
+/// - the word begins a line while the line before was left wanting a word that never begins one: that line is;
+/// - the word comes right after a statement that ran on from an earlier line: that statement is.
+/// A text that holds nothing has no row to blame.
+int BlocksGrammarParser::FaultyLine(const Token& named, TokenSet expected) const {
+    const bool isOuterEnd = named.type == EndOfFile || kOuterEnds.Has(named.type);
+    if (expected.Intersects({End, END_FUNCTION}) && isOuterEnd && !openedLines.empty()) return openedLines.back();
+
+    const Token& before = tokens.Before(named);
+    if (&before == &named) return named.type == EndOfFile ? 0 : named.line;
+    const auto [lastWord, firstLine] = lastPlainStatement;
+    if (tokens.IndexOf(before) == lastWord && firstLine < before.line) return firstLine;
+    if (before.line == named.line) return named.line;
+    return named.type == EndOfFile || !expected.Intersects(kRowBeginnings) ? before.line : named.line;
 }
 
 }  // namespace BlocksGrammar

@@ -19,6 +19,10 @@ public:
         return type != TokenType::EndOfFile && (words[WordOf(type)] & BitOf(type)) != 0;
     }
 
+    constexpr bool Intersects(TokenSet other) const {
+        return (words[0] & other.words[0]) != 0 || (words[1] & other.words[1]) != 0;
+    }
+
     constexpr TokenSet operator|(TokenSet other) const {
         other.words[0] |= words[0];
         other.words[1] |= words[1];

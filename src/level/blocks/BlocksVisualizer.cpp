@@ -5,6 +5,9 @@
 
 namespace {
 
+constexpr float kMarkMargin = 10;
+constexpr float kMarkBadge = 52;
+
 std::int64_t HashOf(const MarkerProgram& program) {
     std::uint64_t hash = 17;
     for (const MarkerRow& row : program) {
@@ -36,7 +39,9 @@ BlocksVisualizer::BlocksVisualizer() {
 }
 
 void BlocksVisualizer::visualizeProgram(const MarkerProgram& program, bool forceRebuildProgram) {
-    if (HasProgramChanged(program) || forceRebuildProgram) Rebuild();
+    const bool isAnother = HasProgramChanged(program);
+    if (isAnother) markedRow.reset();
+    if (isAnother || forceRebuildProgram) Rebuild();
 }
 
 bool BlocksVisualizer::HasProgramChanged(const MarkerProgram& program) {
@@ -50,12 +55,15 @@ bool BlocksVisualizer::HasProgramChanged(const MarkerProgram& program) {
 void BlocksVisualizer::clearCurrentVisualization() {
     DestroyBlocks();
     shown.reset();
+    markedRow.reset();
 }
 
 void BlocksVisualizer::DestroyBlocks() {
     for (const Ref<BlockLocalize>& block : std::exchange(blocks, {})) {
         if (block) block->object.DestroyNow();
     }
+    rowBlocks.clear();
+    if (const Ref<SceneObject> mark = std::exchange(rowMark, nullptr)) mark->DestroyNow();
     specialBlocksOffset = {};
     BlocksContainer->transform.sizeDelta = {};
 }
@@ -68,9 +76,47 @@ void BlocksVisualizer::Rebuild() {
         for (const int id : ids) {
             if (const auto kind = manager->KindOf(id)) row.push_back(*kind);
         }
+        rowBlocks.emplace_back(blocks.size(), row.size());
         if (!row.empty()) AddRow(row);
     }
     BlocksContainer->transform.sizeDelta.y = -(blockPosition.y + BlocksGapY + StartBlock.y);
+    DrawMark();
+}
+
+void BlocksVisualizer::MarkRow(std::optional<int> row) {
+    markedRow = row;
+    DrawMark();
+}
+
+void BlocksVisualizer::DrawMark() {
+    if (const Ref<SceneObject> mark = std::exchange(rowMark, nullptr)) mark->DestroyNow();
+    const std::optional<int> row = markedRow;
+    if (!row || *row < 0 || *row >= std::ssize(rowBlocks) || rowBlocks[size_t(*row)].second == 0) return;
+
+    const auto [first, count] = rowBlocks[size_t(*row)];
+    Rect area{Vector2(std::numeric_limits<float>::max()), Vector2(std::numeric_limits<float>::lowest())};
+    for (size_t i = first; i < first + count; ++i) {
+        const Transform& block = blocks[i]->transform;
+        const Vector2 size = block.sizeDelta * block.scale;
+        // From the top left corner, with y pointing up.
+        area.min = glm::min(area.min, Vector2(block.localPosition) - Vector2(0, size.y));
+        area.max = glm::max(area.max, Vector2(block.localPosition) + Vector2(size.x, 0));
+    }
+    area = area.Grown(kMarkMargin);
+
+    // Behind the blocks, so that they can still be read.
+    ui::Builder frame = ui::Builder(*BlocksContainer).Group("FaultyRow");
+    Transform& place = frame.Object().transform;
+    place.anchorMin = place.anchorMax = place.pivot = ui::kTopLeft;
+    frame.Anchor(ui::kTopLeft).At(area.min.x, area.max.y).Size(area.Size().x, area.Size().y);
+    frame.Background(ui::theme::kRed.WithAlpha(0.14f), 18).Outline(ui::theme::kRed, 6);
+    frame.Object().SetSiblingIndex(0);
+    // Beside the row, since the frame lies behind the blocks.
+    BuildWarningBadge(frame, kMarkBadge).Anchor(ui::kRight, {-kMarkBadge - kMarkMargin / 2, 0});
+    rowMark = frame;
+
+    float& width = BlocksContainer->transform.sizeDelta.x;
+    width = std::max(width, area.max.x + kMarkBadge + kMarkMargin / 2);
 }
 
 void BlocksVisualizer::AddRow(const std::vector<BlockKind>& row) {
@@ -106,4 +152,10 @@ Vector2 BlocksVisualizer::AddBlock(BlockKind kind, Vector2 position, bool prefer
     float& width = BlocksContainer->transform.sizeDelta.x;
     width = std::max(width, position.x + size.x);
     return size;
+}
+
+ui::Builder BuildWarningBadge(ui::Builder parent, float size) {
+    ui::Builder badge = parent.Group("Badge").Size(size).Background(ui::theme::kRed, ui::Panel::kRound);
+    badge.Outline(kWhite, size / 14).Image("Icon", "icons/warning").Size(size * 0.6f).At(0, size / 28);
+    return badge;
 }

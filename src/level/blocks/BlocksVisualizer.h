@@ -20,6 +20,11 @@ public:
     /// Whether it differs from the program that was last asked about or shown.
     bool HasProgramChanged(const MarkerProgram& program);
     void clearCurrentVisualization();
+    /// Frames the row of the program shown, counted from 0, as the one that went wrong; nothing for none. The mark
+    /// stays until another program is shown.
+    void MarkRow(std::optional<int> row);
+    /// The frame of the marked row, while there is one.
+    Ref<SceneObject> MarkedRow() const { return rowMark; }
 
     /// The parent of the blocks, which is made as large as they need.
     Ref<SceneObject> BlocksContainer;
@@ -38,16 +43,24 @@ public:
     float YLoopIfElseElseIfDefineSpecialOffset = -6;
 
     std::vector<Ref<BlockLocalize>> blocks;
+    /// For each row of the program shown, the first of its blocks and their number: a row can show none.
+    std::vector<std::pair<size_t, size_t>> rowBlocks;
     std::int64_t lastVisualizedProgramHashValue = 0;
 
 private:
     void Rebuild();
     void DestroyBlocks();
     void AddRow(const std::vector<BlockKind>& row);
+    void DrawMark();
     Vector2 AddBlock(BlockKind kind, Vector2 position, bool prefersIcon = false);
 
     /// The hash does not tell where the rows end.
     std::optional<MarkerProgram> shown;
     Vector2 blockPosition;
     Vector2 specialBlocksOffset;
+    std::optional<int> markedRow;
+    Ref<SceneObject> rowMark;
 };
+
+/// The red badge that tells of an error, with the warning glyph.
+ui::Builder BuildWarningBadge(ui::Builder parent, float size);

@@ -3,18 +3,48 @@
 #include "base/Text.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/Localization.h"
+#include "language/catalogue/BlocksManager.h"
 #include "level/TestAllLevels.h"
 #include "level/board/AccelerationManager.h"
 #include "level/orders/OrderController.h"
 #include "level/program/Translator.h"
 #include "level/rules/WinConditions.h"
 #include "level/screen/GameResultPanelController.h"
+#include "level/screen/PlayScreen.h"
 #include "shell/audio/Audio.h"
 #include "terms/Popup.h"
 
 namespace {
 
 constexpr float kSecondsBeforeJudging = 1.5f;
+
+// clang-format off
+/// The block that gives each order, whose title the player knows it by.
+constexpr std::pair<Orders, BlockKind> kBlockOfOrder[] = {
+    {Orders::FINISH, BlockKind::END},                   {Orders::FORWARD, BlockKind::STEP},
+    {Orders::BACKWARD, BlockKind::STEP},                {Orders::JUMP, BlockKind::JUMP},
+    {Orders::TURN_LEFT, BlockKind::TURN_LEFT},          {Orders::TURN_RIGHT, BlockKind::TURN_RIGHT},
+    {Orders::PICK, BlockKind::PICK_UP},                 {Orders::LEAVE, BlockKind::PLACE},
+    {Orders::USE, BlockKind::ACTIVATE},                 {Orders::DRAW, BlockKind::DRAW},
+    {Orders::VORRIN, BlockKind::SWITCH_TO_VORRIN},      {Orders::BEAVER_1, BlockKind::SWITCH_TO_RED_BEAVER},
+    {Orders::BEAVER_2, BlockKind::SWITCH_TO_YELLOW_BEAVER}, {Orders::BEAVER_3, BlockKind::SWITCH_TO_BLUE_BEAVER},
+    {Orders::FRONT, BlockKind::IN_FRONT},               {Orders::BACK, BlockKind::BEHIND},
+    {Orders::LEFT, BlockKind::ON_THE_LEFT},             {Orders::RIGHT, BlockKind::ON_THE_RIGHT},
+    {Orders::HERE, BlockKind::HERE},                    {Orders::IS_EMPTY, BlockKind::EMPTY_SQUARE},
+    {Orders::IS_OBSTACLE, BlockKind::OBJECT_OBSTACLE},  {Orders::IS_PICKABLE, BlockKind::OBJECT_PICKABLE},
+    {Orders::IS_ACTIONABLE, BlockKind::OBJECT_ACTIONABLE}, {Orders::HILL, BlockKind::OBJECT_HILL},
+    {Orders::ENVELOPE_A, BlockKind::OBJECT_MARK_CROSS}, {Orders::ENVELOPE_B, BlockKind::OBJECT_MARK_SQUARE},
+};
+// clang-format on
+
+std::string TitleOfBlock(Orders order) {
+    const auto found = std::ranges::find(kBlockOfOrder, order, &std::pair<Orders, BlockKind>::first);
+    const Ref<Translator> translator = Translator::instance();
+    if (found == std::end(kBlockOfOrder) || !translator || !translator->blocksManager) return "";
+    const auto* block = translator->blocksManager->blockConfig->Find(found->second);
+    return block && !block->term.empty() ? Localization::Translate(block->term) : "";
+}
 
 std::string NameForPlayer(Orders order) {
     namespace Names = ScriptLocalization::Popup_Lose_Orders;
@@ -25,7 +55,7 @@ std::string NameForPlayer(Orders order) {
         case Orders::PICK: return Names::Pick();
         case Orders::LEAVE: return Names::Leave();
         case Orders::USE: return Names::Use();
-        default: return std::string(NameOf(order));
+        default: return TitleOfBlock(order);
     }
 }
 
@@ -80,7 +110,7 @@ void Commander::ExecuteOrderBody() {
     Translator& translator = *Translator::instance();
     std::optional<Orders> order = translator.NextOrder();
     if (order == Orders::FINISH) return EndProgram();
-    if (order == Orders::ERROR) return ShowPopupError(translator.getMessageError());
+    if (order == Orders::ERROR) return FailRun();
     if (order == Orders::BEAVER_1) return SwitchToBeaver("Beaver1");
     if (order == Orders::BEAVER_2) return SwitchToBeaver("Beaver2");
     if (order == Orders::BEAVER_3) return SwitchToBeaver("Beaver3");
@@ -95,6 +125,10 @@ void Commander::ExecuteOrderBody() {
         parameter = translator.NextOrder();
     }
     characters[currentCharacter]->Execute(parameter, order);
+}
+
+void Commander::FailRun() {
+    ShowPopupError(Translator::instance()->getMessageError());
 }
 
 void Commander::SwitchToBeaver(std::string_view name) {
@@ -129,6 +163,11 @@ void Commander::ShowPopupError(const std::string& text) {
     executeFlag = false;
     if (std::exchange(errorFlag, true)) return;
     if (!characters.empty()) characters.front()->object.Get<Animator>().SetTrigger("lose");
+    // The row that went wrong, or that gave the order which could not be carried out.
+    const Translator& translator = *Translator::instance();
+    if (const Ref<ProgramPanel> panel = ProgramPanel::Find(); panel && translator.Program) {
+        panel->ShowFault(*translator.Program, translator.FaultyRow());
+    }
     popup->ShowLoseWindow(text, true, true);
 }
 

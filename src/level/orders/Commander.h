@@ -27,7 +27,7 @@ public:
     /// Has the run judged after a moment, unless it is lost.
     void EndProgram();
 
-    /// Loses the run. Only the first call shows its window.
+    /// Loses the run, and marks in the program's panel the row that went wrong. Only the first call shows its window.
     void ShowPopupError(const std::string& text);
     Routine ShowPopupErrorAfterDelay(std::string text, float delay);
     void ShowPopupErrorCantExecuteOrder(std::optional<Orders> order) { ShowPopupError(RefusalText(order)); }
@@ -50,6 +50,8 @@ private:
     void OnFrame() override;
 
     void ExecuteOrderBody();
+    /// Ends a run that the program itself could not go on with.
+    void FailRun();
     void SwitchToBeaver(std::string_view name);
     Routine CheckWinCondtionsAfterDelay(float delay);
 

@@ -94,6 +94,33 @@ std::string Translator::getMessageError() const {
     return text;
 }
 
+std::optional<int> Translator::FaultyRow(const std::string& function) const {
+    // Errors are keyed by the rows of the functions, in the order in which they are compiled, and then of the program.
+    int begin = 0;
+    std::optional<int> functionBegin;
+    for (const std::string& name : FunctionNames()) {
+        if (name == function) functionBegin = begin;
+        begin += static_cast<int>(getFunction(name).size());
+    }
+    if (!function.empty() && !functionBegin) return std::nullopt;
+    const int first = function.empty() ? begin : *functionBegin;
+    const int count =
+        static_cast<int>(function.empty() ? Program.value_or(MarkerProgram()).size() : getFunction(function).size());
+    const auto within = [&](int key) {
+        return key >= first && key < first + count ? std::optional(key - first) : std::nullopt;
+    };
+
+    const auto error = std::ranges::find_if(getMessageErrors(), [](const auto& error) { return error.lineKey >= 0; });
+    const int key = error != getMessageErrors().end() ? error->lineKey : commandList.LastOrderRow();
+    if (key < 0) return std::nullopt;
+    if (const std::optional<int> row = within(key)) return row;
+    if (!function.empty()) return std::nullopt;
+    for (const int call : commandList.CallRows()) {
+        if (const std::optional<int> row = within(call)) return row;
+    }
+    return std::nullopt;
+}
+
 void Translator::AddCommandListMessageTokens() {
     commandList.clearCommandMessageTokens();
     for (const auto& [key, term] : BlocksGrammarTranslator::kMessageTerms) {

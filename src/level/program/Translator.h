@@ -27,6 +27,10 @@ public:
 
     int getNumberOfLine() const { return commandList.NumberOfLine(); }
     std::string getMessageError() const;
+    /// The row at which the last compile or run went wrong, from 0 within `Program`, or within the function of that
+    /// name: that of its first error, or else that of the last order, which the board may have refused. A run that
+    /// went wrong within a function is shown in the program at the call that led there.
+    std::optional<int> FaultyRow(const std::string& function = "") const;
     const BlocksGrammarTranslator::ErrorList& getMessageErrors() const { return commandList.ErrorMessage; }
 
     /// The program to compile next; none in a level that has just been entered.

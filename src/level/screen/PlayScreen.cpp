@@ -1,5 +1,6 @@
 #include "level/screen/PlayScreen.h"
 
+#include "engine/ui/ScrollView.h"
 #include "level/blocks/BlockPanels.h"
 #include "level/board/AccelerationManager.h"
 #include "level/orders/Commander.h"
@@ -73,17 +74,33 @@ void BuildRunButtons(ui::Builder row, Commander& commander, MainMenuButtons& men
 /// Shows the program that runs, over the buttons that steer the run.
 void BuildProgramPanel(ui::Builder panel, const PlayScreen& screen, std::function<void()> stop) {
     panel.Grow().Padding({0, 14, 0, 22}).Spacing(12).Align(ui::Align::Stretch);
-    const Ref<BlocksVisualizer> strip = BuildProgramStrip(panel, "ProgramStrip").Height(0).Grow();
-    const Ref<SceneObject> invitation = BuildInvitation(panel, *screen.look);
+    auto& program = panel.Add<ProgramPanel>();
+    program.strip = BuildProgramStrip(panel, "ProgramStrip").Height(0).Grow();
+    program.invitation = BuildInvitation(panel, *screen.look);
     BuildRunButtons(panel.Row("RunButtons"), *screen.commander, *screen.menu, std::move(stop));
 
-    screen.commander->onOrderExecution.Add(*strip, [strip, invitation] {
-        invitation->SetActive(false);
-        if (const auto& program = Translator::instance()->Program) strip->visualizeProgram(*program, false);
+    screen.commander->onOrderExecution.Add(program, [&program] {
+        if (const auto& rows = Translator::instance()->Program) program.Show(*rows);
     });
 }
 
 }  // namespace
+
+Ref<ProgramPanel> ProgramPanel::Find() {
+    return Scenes::Find<ProgramPanel>();
+}
+
+void ProgramPanel::Show(const MarkerProgram& rows) {
+    invitation->SetActive(false);
+    strip->visualizeProgram(rows, false);
+}
+
+void ProgramPanel::ShowFault(const MarkerProgram& rows, std::optional<int> faultyRow) {
+    Show(rows);
+    strip->MarkRow(faultyRow);
+    const Ref<SceneObject> mark = strip->MarkedRow();
+    if (auto* scroll = strip->object.TryGet<ui::ScrollView>(); scroll && mark) scroll->Reveal(*mark);
+}
 
 PlayScreen BuildPlayScreen(ui::Builder canvas, std::function<void()> stop) {
     Scene& scene = canvas.Object().GetScene();

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "language/MarkerProgram.h"
 #include "level/screen/ResultWindows.h"
 
+class BlocksVisualizer;
 class Commander;
 class ImageChoosen;
 class MainMenuButtons;
@@ -21,6 +23,20 @@ struct PlayScreen {
     Ref<Commander> commander;
     Ref<MainMenuButtons> menu;
     Ref<ImageChoosen> look;
+};
+
+/// The column that shows the program of the run. Until there is one, it asks the player to make one.
+class ProgramPanel : public Component {
+public:
+    /// Empty where no program is played.
+    static Ref<ProgramPanel> Find();
+
+    void Show(const MarkerProgram& rows);
+    /// The rows of a program that did not compile or run, with the one that went wrong framed and in sight.
+    void ShowFault(const MarkerProgram& rows, std::optional<int> faultyRow);
+
+    Ref<BlocksVisualizer> strip;
+    Ref<SceneObject> invitation;
 };
 
 /// Adds the commander, the program record and the main panel with the title, the program and the buttons of a run.

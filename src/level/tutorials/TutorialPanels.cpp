@@ -58,9 +58,7 @@ void BuildPicture(ui::Builder row, const std::string& name) {
 
 void BuildFooter(ui::Builder panel, Pager& pager) {
     ui::Builder footer = panel.Row("Footer").FillWidth();
-    ui::Builder toggle = footer.Toggle("TutorialToggle", ScriptTerms::Tutorial::DontShowAgain).FontSize(kSmallText);
-    toggle.Get<ui::Toggle>().ShowOn(true);
-    toggle.Add<ToggleSavePref>();
+    TutorialPanels::AddDontShowAgainToggle(footer);
     footer.Spacer();
 
     ui::Builder dots = footer.Row("Dots").Anchor(ui::kCentre).Spacing(14);
@@ -115,6 +113,13 @@ Ref<SceneObject> MakePages(const std::string& name, SceneObject& host) {
         Log::Warning("There is no tutorial " + name);
     }
     return panel;
+}
+
+ui::Builder AddDontShowAgainToggle(ui::Builder parent) {
+    ui::Builder toggle = parent.Toggle("TutorialToggle", ScriptTerms::Tutorial::DontShowAgain).FontSize(kSmallText);
+    toggle.Get<ui::Toggle>().ShowOn(true);
+    toggle.Add<ToggleSavePref>();
+    return toggle;
 }
 
 void FurnishPage(ui::Builder page, const std::string& name, const TutorialPage& content) {

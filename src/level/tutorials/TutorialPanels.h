@@ -16,6 +16,10 @@ Ref<SceneObject> Make(const std::string& name, SceneObject& host);
 /// The same, but always as pages, which can be read on any screen.
 Ref<SceneObject> MakePages(const std::string& name, SceneObject& host);
 
+/// The check box "Don't show this again", which stores its tutorial's wish when it goes. Every tutorial offers it
+/// ticked, so that a tutorial that is simply closed is not shown again.
+ui::Builder AddDontShowAgainToggle(ui::Builder parent);
+
 /// Fills a column with the title, the picture and the text of one page.
 void FurnishPage(ui::Builder page, const std::string& name, const TutorialPage& content);
 

@@ -236,6 +236,37 @@ std::vector<std::string> Unfinished() {
     return {"BEGIN", "TURN_LEFT"};
 }
 
+/// The first of the programs whose blocks the edition has, or none.
+std::vector<std::string> FirstOfTheEdition(const std::vector<std::vector<std::string>>& programs) {
+    const BlocksManager& catalogue = *Translator::instance()->blocksManager;
+    const auto has = [&](const std::string& row) {
+        return std::ranges::all_of(Text::Split(row, ' '), [&](const std::string& name) {
+            return Text::ToInt(name) || !catalogue.getIDListByName(name).empty();
+        });
+    };
+    const auto found = std::ranges::find_if(programs, [&](const auto& rows) { return std::ranges::all_of(rows, has); });
+    return found == programs.end() ? std::vector<std::string>() : *found;
+}
+
+/// Each way of going wrong, with its row marked in the program.
+void ShootFaults(Tour tour) {
+    const std::pair<const char*, std::vector<std::vector<std::string>>> faults[] = {
+        {"CompileFault", {{"BEGIN", "STEP", "END"}}},
+        {"RunFault",
+         {{"BEGIN", "TURN_LEFT", "STEP MINUS VARIABLE_X", "END"},
+          {"BEGIN", "TURN_LEFT", "REPEAT FOREVER", "END_IF_REPEAT", "END"}}},
+        {"RefusedOrder", {{"BEGIN", "TURN_LEFT", "PICK_UP", "END"}, {"BEGIN", "STEP 9", "END"}}},
+    };
+    for (const auto& [name, programs] : faults) {
+        // Not every edition has the blocks for every fault.
+        const std::vector<std::string> program = FirstOfTheEdition(programs);
+        if (program.empty()) continue;
+        ShootResult(
+            tour, "LoseWindow", [program] { return program; }, name);
+        tour.Press("LoseWindow/Buttons/RestartMap");
+    }
+}
+
 void VisitLevels(Tour tour) {
     VisitPhotoTutorial(tour);
     tour.Shoot("Level", "MainPanel");
@@ -246,6 +277,7 @@ void VisitLevels(Tour tour) {
     VisitProgramTools(tour);
     ShootResult(tour, "LoseWindow", Idle);
     tour.Press("LoseWindow/Buttons/RestartMap");
+    ShootFaults(tour);
     ShootResult(tour, "WinWindow", [] { return Level::Current()->definition.solution; });
     tour.Press("NextMap");
     tour.Shoot("Tutorial", "TutorialCloseButton");

@@ -60,7 +60,7 @@ void AccountsManager::SaveList(Accounts changed) {
 }
 
 bool AccountsManager::CreateNewAccount(const std::string& name, int modules) {
-    const Account account = Account::Named(TrimSecondPartOfAccountString(name));
+    const Account account = Account::Named(Text::Trim(TrimSecondPartOfAccountString(Text::Trim(name))));
     if (!TryOrShowError(ScriptTerms::Error::CannotSave, [&] { AddAccount(account, modules); })) return false;
     Log::Info("Created new account: " + account.Name);
     onAccountsChanged.Raise();
@@ -121,8 +121,9 @@ void AccountsManager::RemoveAccount(const Account& account) {
 
 bool AccountsManager::CheckIfNameIsAvailable(const std::string& name) const {
     if (CheckIfStringEqualsToTeacherNameInAnyLanguage(name)) return !GetTeacherAccountNameInLanguageItWasCreated();
-    return std::ranges::none_of(accounts.accounts,
-                                [&](const Account& account) { return Text::EqualsIgnoringCase(account.Name, name); });
+    return std::ranges::none_of(accounts.accounts, [&](const Account& account) {
+        return Text::EqualsIgnoringCase(Text::Trim(account.Name), Text::Trim(name));
+    });
 }
 
 bool AccountsManager::CheckIfStringEqualsToTeacherNameInAnyLanguage(const std::string& input, bool trim) {

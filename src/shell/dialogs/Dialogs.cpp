@@ -80,8 +80,9 @@ ConfirmationDialogBox& AddConfirmationDialog(ui::Builder canvas, std::string nam
         popup.Title(title);
         if (message) popup.Label("Message", message);
         popup.Row("MiddlePanel", [&](ui::Builder& row) {
-            ui::Builder no = row.Button("NoButton", ScriptTerms::NoButton, "icons/close").Tint(kSlate).MinWidth(240);
+            // In the order of a message box's answers, so that every question has its yes in the same place.
             ui::Builder yes = row.Button("YesButton", ScriptTerms::YesButton, "icons/check").Tint(kGreen).MinWidth(240);
+            ui::Builder no = row.Button("NoButton", ScriptTerms::NoButton, "icons/close").Tint(kSlate).MinWidth(240);
             auto& spacing = row.Spacing(32).FollowsText().Add<YesNoButtonsPanelController>();
             spacing.noText = no["Text"];
             spacing.yesText = yes["Text"];

@@ -28,7 +28,8 @@ constexpr ButtonPrototype kButtonPrototypes[] = {
     {"CancelButton", Captions::CancelButton, "icons/close", kSlate, &MessageBox::onCancel},
     {"RetryButton", Captions::RetryButton, "icons/replay", kBlue, &MessageBox::onRetry},
     {"YesButton", Captions::YesButton, "icons/check", kGreen, &MessageBox::onYes},
-    {"NoButton", Captions::NoButton, "icons/close", kRed, &MessageBox::onNo},
+    // As in every yes-or-no question.
+    {"NoButton", Captions::NoButton, "icons/close", kSlate, &MessageBox::onNo},
 };
 const std::vector<MessageBox::MessageBoxButton> kButtonSets[] = {{Abort},         {OK},      {OK, Cancel},
                                                                  {Retry, Cancel}, {Yes, No}, {Yes, No, Cancel}};

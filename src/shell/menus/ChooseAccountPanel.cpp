@@ -13,6 +13,8 @@ namespace Terms = ScriptTerms::MainMenu;
 void ChooseAccountPanelController::OnCreate() {
     AccountsManager::instance()->onAccountsChanged.Add(this, &ChooseAccountPanelController::RefreshAccountsButtons);
     DeleteAccountConfirmPopUp->onAccept.Add(this, &ChooseAccountPanelController::DeleteAccount);
+    // Where the question hides the list, a "no" must bring it back.
+    DeleteAccountConfirmPopUp->onCancel.Add(*this, [this] { object.SetActive(true); });
 }
 
 void ChooseAccountPanelController::RefreshAccountsButtons() {

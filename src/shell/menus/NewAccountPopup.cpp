@@ -111,8 +111,13 @@ void NewAccountPopup::ShowStep(int step) {
     CreateAccountButton->object.SetActive(step == 2);
 }
 
+/// Spaces at either end are not seen on a button, so they never make a name another.
+std::string NewAccountPopup::TypedName() const {
+    return Text::Trim(input->GetText());
+}
+
 void NewAccountPopup::CheckNewAccountName() {
-    const std::string text = input->GetText();
+    const std::string text = TypedName();
     const std::optional<Term> refusal = text.empty() || FindCommand(text) ? std::nullopt : CheckAccountName(text);
     yesButton->interactable = !text.empty() && !refusal;
     InfoMessage->object.SetActive(refusal.has_value());
@@ -125,7 +130,7 @@ void NewAccountPopup::ConfirmName() {
 }
 
 void NewAccountPopup::SkipStep2IfCreatingTeacherAccount() {
-    const std::string text = input->GetText();
+    const std::string text = TypedName();
     if (!Step2 || FindCommand(text) || AccountsManager::CheckIfStringEqualsToTeacherNameInAnyLanguage(text)) {
         CreateNewAccount();
     }
@@ -139,7 +144,7 @@ void NewAccountPopup::ChooseStartingModule(int index) {
 }
 
 void NewAccountPopup::CreateNewAccount() {
-    const std::string text = input->GetText();
+    const std::string text = TypedName();
     object.SetActive(false);
     if (const Command command = FindCommand(text)) return command();
     AccountsManager::instance()->CreateNewAccount(text, SelectedModule);

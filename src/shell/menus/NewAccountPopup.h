@@ -27,6 +27,7 @@ private:
     void OnEnable() override;
     void SetStartingModulesTexts();
     void ShowStep(int step);
+    std::string TypedName() const;
 
     int SelectedModule = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "base/Text.h"
 #include "capture/blocks/BlockEditorController.h"
 #include "capture/blocks/DragController.h"
 #include "capture/blocks/ErrorPopups.h"
@@ -118,6 +119,29 @@ TEST_P(BlockEditor, FunctionsLoopsAndVariablesRunAndTheirErrorsSitOnTheirRows) {
     EXPECT_TRUE(FlaggedBlocks(table).empty());
     table.Run();
     EXPECT_GE(StarsOfTheRun(*game), 1);
+}
+
+TEST(BlockEditorErrors, ASyntaxErrorSitsOnTheRowOfTheFaultyBlockInEveryLanguage) {
+    RunningGame game;
+    BlockTable table{*InFirstLevel(game)};
+    // A loop without its end is told at its first row, a row cut short at itself.
+    const std::pair<Rows, int> cases[] = {
+        {{"BEGIN", "REPEAT 2", "JUMP", "END"}, 1},
+        {{"BEGIN", "JUMP", "VARIABLE VARIABLE_X", "TURN_LEFT", "END"}, 2},
+    };
+    for (const std::string& language : Localization::Languages()) {
+        Localization::SetLanguage(language);
+        for (const auto& [rows, faulty] : cases) {
+            SCOPED_TRACE(language + " " + testing::PrintToString(rows));
+            const auto firsts = table.Build(rows);
+            EXPECT_EQ(FlaggedBlocks(table), std::vector{firsts[size_t(faulty)]});
+            game->Tap("Errors/ErrorPopup");
+            EXPECT_EQ(game->TextOf("Bubble"), Text::Replace(Localization::Translate("CommandList/ErrorInLine2"),
+                                                            "{lineNumber}", std::to_string(faulty + 1)));
+            game->Screenshot("block-editor-syntax-" + Localization::CodeOf());
+            table.Delete(*firsts.front());
+        }
+    }
 }
 
 TEST_P(BlockEditor, TheRunThatIsAboutToStartKeepsTheCameraAwayAndCanBeCalledOff) {

@@ -1,5 +1,7 @@
 #include "CameraGame.h"
 #include "capture/camera/tutorial/MakePhotoTutorial.h"
+#include "engine/text/Localization.h"
+#include "engine/ui/Controls.h"
 #include "shell/accounts/PreferenceManager.h"
 
 namespace {
@@ -36,7 +38,8 @@ TEST(PhotoTutorial, LeadsThroughAMistakeToTheFirstWin) {
     }
     ExpectStep(game, 8);
     EXPECT_FALSE(game->IsShown("TutorialToggle"));
-    EXPECT_TRUE(WillShowAgain());
+    // The first step's box was left ticked, as every tutorial offers it.
+    EXPECT_FALSE(WillShowAgain());
     game.Inspect("tutorial-mistake");
 
     game.Show(tiles.Photograph(kFirstProgram));
@@ -51,6 +54,23 @@ TEST(PhotoTutorial, LeadsThroughAMistakeToTheFirstWin) {
     game.Press({"ExecuteButton"});
     EXPECT_EQ(LevelRun::Await(game).kind, Outcome::Won);
     EXPECT_FALSE(WillShowAgain());
+}
+
+TEST(PhotoTutorial, OffersItsBoxTickedAsEveryTutorialDoesInEveryEditionAndLanguage) {
+    for (const char* edition : {"pento", "casko", "twistel"}) {
+        CameraGame game({.edition = edition});
+        game.AddPlayer();
+        for (const std::string& language : Localization::Languages()) {
+            Localization::SetLanguage(language);
+            game.OpenLevel("m01level01");
+            const std::string toggle = "Scene1/NarrowBottomLayout/TutorialToggle";
+            EXPECT_TRUE(game->Find(toggle).Get<ui::Toggle>().IsOn()) << edition << " " << language;
+            // Unticked, the tutorial comes back the next time.
+            game->Tap(toggle);
+            game->PressKey(Key::Escape);
+            EXPECT_TRUE(WillShowAgain()) << edition;
+        }
+    }
 }
 
 TEST(PhotoTutorial, ItsProgramWinsTheFirstLevelOfTheOtherEditions) {
@@ -107,12 +127,10 @@ TEST(PhotoTutorial, MakesWayWhenThereIsNoCamera) {
     WalkToTheCameraButton(game);
     game.Press({"Scene6/ButtonPhoto"});
     ExpectStep(game, 0);
+    // The first step's box is ticked, as in every tutorial, so that going on is enough to be left in peace.
     game.Press({"LoseWindow/Buttons/RestartMap"});
     game.FinishLoading();
-
-    game.Press({"Scene1/NarrowBottomLayout/TutorialToggle"});
-    game->PressKey(Key::Escape);
-    ExpectStep(game, 0);
+    EXPECT_FALSE(game->IsShown("MakePhotoTutorial"));
     EXPECT_FALSE(WillShowAgain());
 }
 

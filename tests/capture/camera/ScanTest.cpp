@@ -2,11 +2,13 @@
 
 #include "CameraGame.h"
 #include "base/Assets.h"
+#include "base/Random.h"
 #include "capture/camera/CameraPreferences.h"
 #include "capture/camera/scan/TileReader.h"
 #include "capture/markers/LibraryLoader.h"
 #include "engine/Preferences.h"
 #include "engine/draw/GraphicsDevice.h"
+#include "level/blocks/BlocksVisualizer.h"
 #include "level/program/Translator.h"
 #include "playing/BlockTable.h"
 #include "quest/model/Quest.h"
@@ -162,7 +164,8 @@ TEST(Scan, AFunctionIsCapturedCalledAndRemoved) {
     game.Show(tiles.Photograph({"DEFINE_FUNCTION FUNCTION_A", "STEP 2"}));
     game.Press({"ButtonPhoto", "StopVideoButton", "AcceptFunctionButton"});
     EXPECT_FALSE(Translator::instance()->isFunctionDefined("A"));
-    EXPECT_EQ(game.BlocksShown(), 0);
+    // Only the rows that were read, which the message is about.
+    EXPECT_EQ(game.BlocksShown(), 4);
     game.Press({"LoseWindow/Buttons/RestartMap"});
     game.FinishLoading();
 
@@ -282,6 +285,92 @@ TEST(Scan, WithoutCameraOrLibraryTheBlockEditorStillWins) {
         table.Run();
         ExpectWin(game);
     }
+}
+
+/// The row of the level's program panel that is framed as faulty, and how many rows it shows.
+std::pair<int, int> MarkedRowOf(CameraGame& game, const std::string& strip = "ProgramStrip") {
+    game->Step();
+    const BlocksVisualizer& program = game->Find(strip).Get<BlocksVisualizer>();
+    const Ref<SceneObject> mark = program.MarkedRow();
+    int marked = -1;
+    for (int row = 0; mark && row < std::ssize(program.rowBlocks); ++row) {
+        const auto [first, count] = program.rowBlocks[size_t(row)];
+        const Vector2 block = program.blocks[first]->transform.WorldRect().Centre();
+        if (count > 0 && mark->transform.WorldRect().Contains(block)) marked = row;
+    }
+    return {marked, int(program.rowBlocks.size())};
+}
+
+TEST(Scan, AProgramOrFunctionThatDoesNotCompileStaysInSightWithItsFaultyRowMarked) {
+    const Paper::Tiles& tiles = PentoTiles();
+    CameraGame game;
+    game.Enter();
+    const auto text = [](const char* term, const char* placeholder, const std::string& value) {
+        return Text::Replace(Localization::Translate(term), placeholder, value);
+    };
+    for (const std::string& language : Localization::Languages()) {
+        Localization::SetLanguage(language);
+        game.OpenLevel("m01level02");
+        game.Show(tiles.Photograph({"BEGIN", "STEP", "END"}));
+        game.Press({"ButtonPhoto", "StopVideoButton", "ExecuteButton"});
+        EXPECT_EQ(game->TextOf("LoseWindow/Message"), text("CommandList/ErrorInLine2", "{lineNumber}", "2") + " " +
+                                                          Localization::Translate("CommandList/MissingBlockInFun") +
+                                                          ".");
+        EXPECT_FALSE(game->IsShown("Invitation"));
+        EXPECT_EQ(MarkedRowOf(game), std::pair(1, 3)) << language;
+        game->Screenshot("scan-fault-" + Localization::CodeOf());
+
+        // A definition without its end is marked at its first row, among the rows that were read.
+        game.OpenLevel("m01level02");
+        game.Show(tiles.Photograph({"DEFINE_FUNCTION FUNCTION_A", "STEP 2", "JUMP"}));
+        game.Press({"ButtonPhoto", "StopVideoButton", "AcceptFunctionButton"});
+        EXPECT_EQ(Text::Trim(game->TextOf("LoseWindow/Message")),
+                  text("CommandList/ErrorInLine2", "{lineNumber}", "1"));
+        EXPECT_EQ(MarkedRowOf(game, "ScannedProgram"), std::pair(0, 3)) << language;
+        game->Screenshot("scan-function-fault-" + Localization::CodeOf());
+    }
+}
+
+TEST(Scan, RandomRowsOfTilesAlwaysEndInAWindow) {
+    const Paper::Tiles& tiles = PentoTiles();
+    static const Rows kRows = {"STEP 2",
+                               "STEP",
+                               "TURN_LEFT",
+                               "JUMP",
+                               "REPEAT 3",
+                               "END_IF_REPEAT",
+                               "IF IN_FRONT",
+                               "VARIABLE VARIABLE_X EQUALS 1",
+                               "STEP MINUS VARIABLE_X",
+                               "STEP VARIABLE_Y",
+                               "PICK_UP",
+                               "CALL_FUNCTION FUNCTION_B",
+                               "DIGIT_2",
+                               "SWITCH_TO_BLUE_BEAVER"};
+    Random random(11);
+    CameraGame game;
+    game.Enter();
+    int runs = 0;
+    for (int round = 0; round < 12; ++round) {
+        Rows program;
+        if (random.Chance(0.8f)) program.push_back("BEGIN");
+        // Each row once at most, since the sheets hold only so many tiles.
+        Rows rows = kRows;
+        for (size_t i = rows.size(); i > 1; --i) std::swap(rows[i - 1], rows[size_t(random.Int(0, int(i) - 1))]);
+        program.insert(program.end(), rows.begin(), rows.begin() + random.Int(1, 5));
+        if (random.Chance(0.8f)) program.push_back("END");
+        SCOPED_TRACE(testing::PrintToString(program));
+
+        game.OpenLevel("m01level02");
+        game.Show(tiles.Photograph(program, random.Next()));
+        game.Press({"ButtonPhoto", "StopVideoButton"});
+        const Rows buttons = game.Buttons();
+        if (std::ranges::find(buttons, "ExecuteButton") == buttons.end()) continue;
+        game.Press({"ExecuteButton"});
+        EXPECT_NE(LevelRun::Await(game).kind, Outcome::Undecided);
+        ++runs;
+    }
+    EXPECT_GE(runs, 8);
 }
 
 }  // namespace

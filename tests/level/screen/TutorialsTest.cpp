@@ -30,6 +30,8 @@ TEST(Tutorials, EveryPage) {
             Localization::SetLanguage(language);
             EXPECT_TRUE(Localization::Find("Compendium/Descriptions/" + name)) << name;
             host.ShowTutorial(false);
+            // The same way in every tutorial: closing one is enough to be left in peace.
+            EXPECT_TRUE(game->Find(name + "/Footer/TutorialToggle").Get<ui::Toggle>().IsOn()) << name;
             for (int page = 1; game->IsShown(name); ++page) {
                 Inspect(game, name + Text::ToString(page));
                 game->Tap("TutorialBottomButtons/OkButton");

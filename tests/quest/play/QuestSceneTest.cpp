@@ -2,6 +2,7 @@
 #include "base/Text.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphics.h"
+#include "engine/ui/ScrollView.h"
 #include "playing/BlockTable.h"
 #include "quest/model/storage/XMLFileQuestRepository.h"
 #include "quest/play/QuestSceneLoader.h"
@@ -91,6 +92,39 @@ TEST(QuestScene, PlaysAQuestThatAsksForWhatThisGameCannotGive) {
                      "Use 3 x BLOCKS THAT THIS GAME DOES NOT KNOW -", "Use 200 x DIFFERENT VARIABLES -",
                      "Do everything for **-", "Use fewer than 201 lines +"}))
         << "a kind that no object has asks for nothing, and is not shown";
+}
+
+TEST(QuestScene, ASummaryWithManyRowsFitsWithoutScrollingInEveryLanguage) {
+    // Five rows for one star, and three for each of the others with the row that asks for the stars before.
+    const auto manyRows = [] {
+        QuestPtr quest = MakeQuest(">xsLpu.F");
+        QuestRequirements& requirements = quest->GetRequirements();
+        requirements.Add<QuestRequirementSolutionUsedBlocks>(Rate::TwoStars, *quest, SolutionBlockType::AnyLoops, 1);
+        requirements.Add<QuestRequirementSolutionUsedBlocks>(Rate::TwoStars, *quest, SolutionBlockType::IfCondition, 1);
+        requirements.Add<QuestRequirementSolutionLength>(Rate::ThreeStars, *quest, 5);
+        requirements.Add<QuestRequirementSolutionUsedBlocks>(Rate::ThreeStars, *quest, SolutionBlockType::RepeatLoop,
+                                                             2);
+        return quest;
+    };
+    for (const Vector2Int& size : {Vector2Int(1280, 800), Vector2Int(1600, 900), Vector2Int(1024, 768)}) {
+        QuestPlayer game(size);
+        for (const std::string& language : Localization::Languages()) {
+            Localization::SetLanguage(language);
+            game.Open(manyRows());
+            game.Play("STEP 1");
+            game->Run(1);
+            SceneObject& summary = game->Find("SummaryWindow");
+            EXPECT_EQ(ReadRows(summary).size(), 11u);
+            EXPECT_FALSE(summary.FindInChildren<ui::ScrollView>(Search::All));
+            const Rect screen = Rect::FromSize({}, Vector2(size));
+            for (const char* group : {"Rate1", "Rate2", "Rate3"}) {
+                const Rect place = game->Find(std::string("SummaryWindow/Requirements/") + group).transform.WorldRect();
+                EXPECT_EQ(place.Intersection(screen), place) << group << " at " << size.x << " in " << language;
+            }
+            EXPECT_EQ(game->LayoutFaults(), Lines()) << size.x << " in " << language;
+            game->Screenshot(Text::Format("quest-summary-{0}-{1}", Localization::CodeOf(), size.x));
+        }
+    }
 }
 
 TEST(QuestScene, CountsAFunctionThatCallsItselfOnceOnEachChain) {

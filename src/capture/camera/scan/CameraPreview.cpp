@@ -14,6 +14,7 @@
 #include "level/program/CommandList.h"
 #include "level/program/Translator.h"
 #include "level/screen/GameResultPanelController.h"
+#include "level/screen/PlayScreen.h"
 #include "terms/Popup.h"
 
 using namespace Orvani::Markers;
@@ -43,6 +44,11 @@ std::string NameOfFunction(const MarkerProgram& definition) {
 void ScrollToEnd(SceneObject& strip) {
     ui::LayOutEverything();
     strip.Get<ui::ScrollView>().SetProgress({0, 1});
+}
+
+/// The rows that were read stay in sight beside the message, in the level's program panel.
+void ShowFaultyRows(const MarkerProgram& rows, std::optional<int> faultyRow) {
+    if (const Ref<ProgramPanel> panel = ProgramPanel::Find()) panel->ShowFault(rows, faultyRow);
 }
 
 void ShowError(const std::string& message) {
@@ -145,23 +151,33 @@ void CameraPreview::TakePhotoButton() {
 void CameraPreview::AcceptFunctionButton() {
     visualizer->clearCurrentVisualization();
     Translator& translator = *Translator::instance();
-    const std::string name = NameOfFunction(reader->Rows());
-    translator.Program = reader->Rows();
+    const MarkerProgram rows = reader->Rows();
+    const std::string name = NameOfFunction(rows);
+    translator.Program = rows;
     if (!name.empty()) functionController->AddFunction(name);
 
     // The function is checked by compiling it with a program that does nothing.
     translator.Program = {{Catalogue().getIDListByName("BEGIN").at(0)}, {Catalogue().getIDListByName("END").at(0)}};
     const bool compiles = translator.Parse();
+    // Only the rows of the function that was read are shown.
+    const std::optional<int> faultyRow = name.empty() ? std::nullopt : translator.FaultyRow(name);
     if (!compiles) translator.removeFunction(name);
     functionController->RefreshPanel();
-    compiles ? ScanAfresh() : ShowError(translator.getMessageError());
+    if (compiles) return ScanAfresh();
+    // The window stays open over the level, so its own strip shows what was read.
+    visualizer->visualizeProgram(rows, true);
+    visualizer->MarkRow(faultyRow);
+    ShowError(translator.getMessageError());
 }
 
 void CameraPreview::ExecuteButton() {
     CancelButton();
     Translator& translator = *Translator::instance();
     if (translator.Program->empty()) return GiveUp(Lose::CannotFindMarkers);
-    if (!translator.Parse()) return ShowError(translator.getMessageError());
+    if (!translator.Parse()) {
+        ShowFaultyRows(*translator.Program, translator.FaultyRow());
+        return ShowError(translator.getMessageError());
+    }
 
     if (const Ref<SceneObject> record = Scenes::FindWithTag("CommandList")) {
         record->Get<CommandList>().setMarkersAndCount(translator.Program);

@@ -47,7 +47,7 @@ void Step::OnEnable() {
     // The close button hides the panel that it sits on, and the tutorial can be opened again.
     for (SceneObject* part : object.Children()) part->SetActive(true);
 
-    if (object.name == "Scene1") ShowWhetherDismissed();
+    if (object.name == "Scene1") TickDontShowAgain();
     if (object.name == "Scene6") LiftButtonPhoto();
     if (object.name == "Scene7" && OpenCamera()) OpenCamera()->ScanModePanel->SetActive(false);
     if (object.name == "Scene8") JudgeProgram();
@@ -70,10 +70,9 @@ void Step::FollowCameraWindow() {
     if (object.name == "Scene8" && camera->IsScanning()) LoadPrevScene();
 }
 
-/// The toggle is stored when it goes, and a second look must not bring the tutorial back for good.
-void Step::ShowWhetherDismissed() {
-    const int wish = PreferenceManager::instance()->GetAccountPref(object.Parent()->name);
-    object.Child("NarrowBottomLayout/TutorialToggle")->Get<ui::Toggle>().ShowOn(wish == Tutorial::DONT_SHOW_TUTORIAL);
+/// The toggle is stored when it goes, and starts ticked at each showing, as in every other tutorial.
+void Step::TickDontShowAgain() {
+    object.Child("NarrowBottomLayout/TutorialToggle")->Get<ui::Toggle>().ShowOn(true);
 }
 
 void Step::LiftButtonPhoto() {

@@ -27,7 +27,7 @@ private:
 
     Ref<SceneObject> Bind(const std::string& path, void (MakePhotoTutorialSceneController::*action)());
     void ShowStep(int index);
-    void ShowWhetherDismissed();
+    void TickDontShowAgain();
     void LiftButtonPhoto();
     void MoveButtonPhotoToInitialPosition();
     void JudgeProgram();

@@ -45,12 +45,6 @@ ui::Builder AddNarrowLayout(ui::Builder step, const TutorialPage& page, bool has
     return layout;
 }
 
-ui::Toggle& AddToggle(ui::Builder layout) {
-    ui::Builder toggle = layout.Toggle("TutorialToggle", ScriptTerms::Tutorial::DontShowAgain).FontSize(kSmallText);
-    toggle.Add<ToggleSavePref>();
-    return toggle.Get<ui::Toggle>();
-}
-
 /// Lights the hero's row of the board, up to the square that the first program leads to.
 void AddSpotlight(ui::Builder step) {
     ui::Builder shade = step.Group("Shadow").BlocksPointer();
@@ -74,7 +68,7 @@ void AddSpotlight(ui::Builder step) {
 void AddBoardStep(ui::Builder step, const TutorialPage& page) {
     AddSpotlight(step);
     // For a class that plays without a camera, and so never comes to the last step.
-    AddToggle(AddNarrowLayout(step, page, true));
+    TutorialPanels::AddDontShowAgainToggle(AddNarrowLayout(step, page, true));
 }
 
 void AddPageStep(ui::Builder step, const std::string& name, const TutorialPage& page) {
@@ -108,7 +102,7 @@ void FurnishTutorial(ui::Builder tutorial, const std::string& name) {
 
     ui::Builder last = AddCameraStep(AddStep(tutorial), pages.at(7), "ExecuteButton", &Step::LoadPrevSceneFromScene8);
     last.Label("MistakeText", ScriptTerms::Tutorial_Content::M1MakePhotoTutorialMistake);
-    AddToggle(last).ShowOn(true);
+    TutorialPanels::AddDontShowAgainToggle(last);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "quest/play/screen/QuestWindows.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/ui/ScrollView.h"
 #include "level/program/CommandList.h"
 #include "level/program/Translator.h"
 #include "level/screen/StarsAnimation.h"
@@ -31,9 +32,10 @@ StandardQuestSolution SolutionOfLastRun() {
             *translator.blocksManager};
 }
 
-ui::Builder BuildList(ui::Builder window) {
+ui::Builder BuildList(ui::Builder window, QuestRatingWindow& rating) {
     window.Padding({36, 32, 36, 36}).Spacing(16);
-    return window.Scroll("Requirements", [](ui::Builder& groups) { groups.Spacing(10); }).Width(kListWidth);
+    return window.Scroll("Requirements", [&](ui::Builder& groups) { rating.groups = groups.Spacing(10); })
+        .Width(kListWidth);
 }
 
 ui::Builder BuildHeader(ui::Builder row, std::string name, Sprite hero, Term title) {
@@ -46,20 +48,21 @@ ui::Builder BuildHeader(ui::Builder row, std::string name, Sprite hero, Term tit
 }  // namespace
 
 void QuestRatingWindow::Clear() {
-    questRatingRequirementContainer->Child("Viewport/Content")->DestroyChildren();
+    groups->DestroyChildren();
 }
 
 void QuestRatingWindow::ShowGroups(const IQuestSolution* questSolution, float maxHeight) {
     Clear();
-    ui::Builder list = *questRatingRequirementContainer;
     float height = kAroundList;
     for (const auto rate : QuestRequirements::kRates) {
         if (!quest->GetRequirements().HasRequirements(rate, false)) continue;
-        ui::Builder group = list["Viewport/Content"].Row("Rate" + std::to_string(int(rate)));
+        ui::Builder group = ui::Builder(*groups).Row("Rate" + std::to_string(int(rate)));
         group.Add<QuestRatingRequirementsGroup>().Init(*quest, rate, questSolution);
         height += kAroundGroup + QuestRatingRequirementsRow::kHeight * float(group["Rows"].Object().ChildCount());
     }
-    list.Height(std::min(height, maxHeight));
+    if (questRatingRequirementContainer->TryGet<ui::ScrollView>()) {
+        ui::Builder(*questRatingRequirementContainer).Height(std::min(height, maxHeight));
+    }
     object.SetActive(true);
 }
 
@@ -72,7 +75,7 @@ void QuestSummaryWindow::Show() {
     const auto rate = quest->GetRequirements().CalculateRate(questSolution);
     (rate ? winHeader : loseHeader)->SetActive(true);
     (rate ? onWin : onLose).Raise();
-    ShowGroups(&questSolution, 530);
+    ShowGroups(&questSolution);
     for (int i = 0; rate && i < int(*rate); ++i) CallAfter(float(i) * kSecondsBetweenStars, [this] { ShowNextStar(); });
 }
 
@@ -86,7 +89,8 @@ void QuestSummaryWindow::ShowNextStar() {
 ui::Builder BuildQuestRequirementsWindow(ui::Builder canvas) {
     return canvas.Popup("RequirementsWindow", [](ui::Builder& window) {
         window.Title(ScriptTerms::Vexo_RequirementsWindow::Title);
-        window.Add<QuestRatingRequirementsWindow>().questRatingRequirementContainer = BuildList(window);
+        auto& requirements = window.Add<QuestRatingRequirementsWindow>();
+        requirements.questRatingRequirementContainer = BuildList(window, requirements);
         AddCloseButton(window);
     });
 }
@@ -102,7 +106,10 @@ ui::Builder BuildQuestSummaryWindow(ui::Builder parent, const RunActions& action
                 BuildHeader(top, "LoseHeader", "characters/vorrin-sad", ScriptTerms::Level_Popup::Title_lose);
             for (SceneObject* star : BuildStars(top)["Stars"].Object().Children()) summary.stars.emplace_back(star);
         });
-        summary.questRatingRequirementContainer = BuildList(window);
+        // Never a scrolling list, which would hide how the run went: the window shrinks to fit the screen instead.
+        window.Padding({36, 32, 36, 36}).Spacing(16);
+        summary.questRatingRequirementContainer = summary.groups =
+            window.Column("Requirements").Width(kListWidth).Spacing(10).Align(ui::Align::Stretch, ui::Align::Start);
         BuildRunAgainButtons(window, actions);
     });
 }

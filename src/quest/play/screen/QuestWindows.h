@@ -9,12 +9,14 @@ public:
     void SetQuest(QuestModel::Quest& value) { quest = value; }
     void Clear();
 
-    /// A scroll view.
+    /// A scroll view, or a column that is as high as its groups.
     Ref<SceneObject> questRatingRequirementContainer;
+    /// Where the groups go.
+    Ref<SceneObject> groups;
 
 protected:
-    /// The list is as high as its rows, up to `maxHeight`.
-    void ShowGroups(const QuestModel::IQuestSolution* questSolution, float maxHeight);
+    /// A scrolling list is as high as its rows, up to `maxHeight`.
+    void ShowGroups(const QuestModel::IQuestSolution* questSolution, float maxHeight = Sizing::kUnlimited);
 
     Ref<QuestModel::Quest> quest;
 };
