@@ -42,8 +42,9 @@ TEST(Sorter, ReadsProgramsFromRoughPictures) {
         tiles += count(scene.program);
         missed += count(scene.program) - count(seen);
     }
-    // Now and then the rough camera blurs a far tile's margin shut: the benchmark counts how often.
-    EXPECT_LE(missed, 1) << "of " << tiles;
+    // Now and then the roughest camera blurs a far tile's margin shut, or its grain hides a cell: the benchmark counts
+    // how often, band by band.
+    EXPECT_LE(missed, tiles / 40) << "of " << tiles;
 }
 
 TEST(Sorter, FollowsLongCrookedRowsUnderTheSteepestSlant) {

@@ -16,8 +16,9 @@ constexpr float kQuarterTurn = static_cast<float>(CV_PI / 2);
 /// The rim of a card is left out: it is the same on all of them, and scissors slip.
 constexpr float kInnerSide = 0.76f * kSmallToken;
 
-/// In millimetres. A reference picture is made as soft as a webcam shows the card.
-constexpr float kCameraBlur = 0.6f;
+/// In millimetres. A reference picture is made as soft as a webcam shows the card, with its lens, colour filter and
+/// JPEG.
+constexpr float kCameraBlur = 1.0f;
 
 /// Below this standard deviation, as a share of the brightness, a patch is nothing but noise.
 constexpr float kLeastContrast = 0.03f;
