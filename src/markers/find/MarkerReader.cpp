@@ -41,17 +41,14 @@ constexpr float kStray = 0.6f;
 /// A camera hands out its levels on a curve, but a lens blurs light, so that a white cell spreads further into a black
 /// one than the levels show. Blur that comes after the curve, as a camera or a program shrinks a picture, mixes levels
 /// instead. Markers are read on a curve between the two, which reads both.
-float Light(std::uint8_t level) {
-    static const std::array<float, 256> light = [] {
-        std::array<float, 256> table;
-        for (int i = 0; i < 256; ++i) table[i] = 255 * std::pow(i / 255.0f, kCurve);
-        return table;
-    }();
-    return light[level];
-}
+const std::array<float, 256> kLight = [] {
+    std::array<float, 256> light;
+    for (int level = 0; level < 256; ++level) light[level] = 255 * std::pow(level / 255.0f, kCurve);
+    return light;
+}();
 
 /// The light between pixels. Outside the picture its edge goes on.
-float SampleLight(const cv::Mat1b& grey, cv::Point2f point) {
+inline float SampleLight(const cv::Mat1b& grey, cv::Point2f point) {
     // With the limit first, a coordinate that is not a number gives the limit too.
     const float x = std::min(grey.cols - 1.01f, std::max(0.0f, point.x));
     const float y = std::min(grey.rows - 1.01f, std::max(0.0f, point.y));
@@ -59,8 +56,8 @@ float SampleLight(const cv::Mat1b& grey, cv::Point2f point) {
     const int row = static_cast<int>(y);
     const std::uint8_t* above = grey[row] + column;
     const std::uint8_t* below = grey[row + 1] + column;
-    const float upper = Light(above[0]) + (Light(above[1]) - Light(above[0])) * (x - column);
-    const float lower = Light(below[0]) + (Light(below[1]) - Light(below[0])) * (x - column);
+    const float upper = kLight[above[0]] + (kLight[above[1]] - kLight[above[0]]) * (x - column);
+    const float lower = kLight[below[0]] + (kLight[below[1]] - kLight[below[0]]) * (x - column);
     return upper + (lower - upper) * (y - row);
 }
 

@@ -56,6 +56,9 @@ std::optional<Quad> FitQuad(const std::vector<cv::Point>& outline) {
     if (outline.size() < 3 * kShortestSide) return {};
     const double enclosed = cv::contourArea(outline, true);  // negative around a hole
     if (enclosed < kShortestSide * kShortestSide) return {};
+    // However it is turned, a square fills at least half of its bounds: a quick way to pass over letters and scraps.
+    const cv::Rect bounds = cv::boundingRect(outline);
+    if (enclosed < 0.4 * bounds.area()) return {};
     const Quad quad = ExtremeCorners(outline);
     const double fill = enclosed / Area(quad);  // above 1 where blur has rounded the corners
     if (fill < 0.8 || fill > 1.35 || !CouldBeSquare(quad)) return {};
