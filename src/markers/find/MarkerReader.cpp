@@ -32,6 +32,8 @@ constexpr int kMostDarkMarginCells = 6;
 constexpr float kLargestMisfit = 0.25f;
 constexpr float kCoarseMisfit = 1.1f;
 constexpr float kStripesStrictness = 0.6f;
+/// Within this share of the way from ink to paper, the ideal is taken for ink, and as near paper, for paper.
+constexpr float kSure = 0.02f;
 constexpr float kLeastBlur = 0.05f;
 /// The power that turns a level into what is read: a camera's curve is about 2.2.
 constexpr float kCurve = 1.5f;
@@ -333,7 +335,10 @@ bool LooksLikeItsCells(const cv::Mat1b& grey, const Outline& outline, const InkT
                     highest = std::max(highest, expected);
                 }
             }
-            const float miss = std::max({0.0f, lowest - actual, actual - highest});
+            // Brighter than paper where paper is expected, or darker than ink where ink is, is only the light.
+            const float floor = lowest > kSure ? lowest : -INFINITY;
+            const float ceiling = highest < 1 - kSure ? highest : INFINITY;
+            const float miss = std::max({0.0f, floor - actual, actual - ceiling});
             misfits(y / kPerCell, x / kPerCell) += miss * miss / (kPerCell * kPerCell);
         }
     }

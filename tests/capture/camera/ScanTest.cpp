@@ -116,8 +116,8 @@ TEST(Scan, SharpPhotographsWinFromAFarViewToACloseUpInPhotoModeAndInVideoMode) {
         }
     }
 
-    // Close up, the widest tile fills the picture's width, and its marker is 170 pixels wide: the camera sweeps over the
-    // rows in video mode.
+    // Close up, the widest tile fills the picture's width, and its marker is 170 pixels wide: the camera sweeps over
+    // the rows in video mode.
     for (const bool sharpened : {false, true}) {
         SCOPED_TRACE(sharpened ? "close up, sharpened" : "close up, sharp");
         Webcam::Shot shot = Sharp(0.4f * 600 / tileHeight, area.tl(), sharpened, seed++);
