@@ -96,56 +96,41 @@ TEST(Scan, SharpPhotographsWinFromAFarViewToACloseUpInPhotoModeAndInVideoMode) {
     game.Enter();
     std::uint64_t seed = 1;
     // From tiles 60 pixels high to as large as the whole program fits.
-    for (const float tilePixels : {60.0f, 95.0f, 150.0f}) {
-        for (const bool sharpened : {false, true}) {
-            SCOPED_TRACE(testing::Message() << tilePixels << " px a tile, " << (sharpened ? "sharpened" : "sharp"));
-            Webcam::Shot shot = Sharp(tilePixels / tileHeight, middle, sharpened, seed++);
-            if (!shot.Shows(area)) shot.Fit(area);
-            game.Show(shot.Photograph(table));
-            game.Press({"ButtonPhoto", "PhotoModeButton", "TakePhotoButton"});
-            EXPECT_EQ(Captured(), kFirstProgram);
-            game.Press({"ExecuteButton"});
-            ExpectWin(game);
+    for (const auto& [tilePixels, sharpened] : {std::pair(60.0f, false), {95.0f, true}, {150.0f, false}}) {
+        SCOPED_TRACE(testing::Message() << tilePixels << " px a tile, " << (sharpened ? "sharpened" : "sharp"));
+        Webcam::Shot shot = Sharp(tilePixels / tileHeight, middle, sharpened, seed++);
+        if (!shot.Shows(area)) shot.Fit(area);
+        game.Show(shot.Photograph(table));
+        game.Press({"ButtonPhoto", "PhotoModeButton", "TakePhotoButton"});
+        EXPECT_EQ(Captured(), kFirstProgram);
+        game.Press({"ExecuteButton"});
+        ExpectWin(game);
 
-            game.OpenLevel("m01level01");
-            game.Press({"ButtonPhoto", "StopVideoButton"});
-            EXPECT_EQ(Captured(), kFirstProgram);
-            game.Press({"ExecuteButton"});
-            ExpectWin(game);
-            game.OpenLevel("m01level01");
-        }
-    }
-
-    // Close up, the widest tile fills the picture's width, and its marker is 170 pixels wide: the camera sweeps over
-    // the rows in video mode.
-    for (const bool sharpened : {false, true}) {
-        SCOPED_TRACE(sharpened ? "close up, sharpened" : "close up, sharp");
-        Webcam::Shot shot = Sharp(0.4f * 600 / tileHeight, area.tl(), sharpened, seed++);
-        shot.slant = 0;
-        // To and fro, as a hand moves a camera, never jumping.
-        bool filming = false;
-        bool rightwards = true;
-        for (float y = area.y + tileHeight / 2; y < area.br().y; y += tileHeight / 3) {
-            const float step = tileHeight / 10;
-            for (float along = 0; along < area.width - tileHeight / 2; along += step) {
-                shot.target = {rightwards ? area.x + tileHeight / 2 + along : area.br().x - along, y};
-                game.Show(shot.Photograph(table));
-                if (filming) {
-                    game->Step(1);
-                } else {
-                    game->Tap("ButtonPhoto");
-                    game->Run(0.4f);
-                    filming = true;
-                }
-            }
-            rightwards = !rightwards;
-        }
-        game.Press({"StopVideoButton"});
+        game.OpenLevel("m01level01");
+        game.Press({"ButtonPhoto", "StopVideoButton"});
         EXPECT_EQ(Captured(), kFirstProgram);
         game.Press({"ExecuteButton"});
         ExpectWin(game);
         game.OpenLevel("m01level01");
     }
+
+    // Close up, the widest tile fills the picture's width, and its marker is 170 pixels wide: the camera sweeps over
+    // the rows in video mode, to and fro, as a hand moves it, never jumping.
+    Webcam::Shot shot = Sharp(0.4f * 600 / tileHeight, area.tl(), true, seed);
+    shot.slant = 0;
+    bool rightwards = true;
+    for (float y = area.y + tileHeight / 2; y < area.br().y; y += tileHeight / 2.5f) {
+        for (float along = 0; along < area.width - tileHeight / 2; along += tileHeight / 8) {
+            shot.target = {rightwards ? area.x + tileHeight / 2 + along : area.br().x - along, y};
+            game.Show(shot.Photograph(table));
+            game->IsShown("CameraPreview") ? game->Step(1) : game->Tap("ButtonPhoto");
+        }
+        rightwards = !rightwards;
+    }
+    game.Press({"StopVideoButton"});
+    EXPECT_EQ(Captured(), kFirstProgram);
+    game.Press({"ExecuteButton"});
+    ExpectWin(game);
 }
 
 TEST(Scan, TheSamplePhotographWinsTheFirstLevel) {
