@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "markers/Quad.h"
@@ -40,8 +41,10 @@ private:
     PixelFormat format;
 };
 
-/// The brightness between pixels. Outside the picture its edge goes on.
-inline float Sample(const cv::Mat1b& grey, cv::Point2f point) {
+/// The brightness between pixels, with each pixel's level taken as `value` gives it. Outside the picture its edge goes
+/// on.
+template <class Value = std::identity>
+float Sample(const cv::Mat1b& grey, cv::Point2f point, Value value = {}) {
     // With the limit first, a coordinate that is not a number gives the limit too.
     const float x = std::min(grey.cols - 1.01f, std::max(0.0f, point.x));
     const float y = std::min(grey.rows - 1.01f, std::max(0.0f, point.y));
@@ -49,8 +52,8 @@ inline float Sample(const cv::Mat1b& grey, cv::Point2f point) {
     const int row = static_cast<int>(y);
     const std::uint8_t* above = grey[row] + column;
     const std::uint8_t* below = grey[row + 1] + column;
-    const float upper = above[0] + (above[1] - above[0]) * (x - column);
-    const float lower = below[0] + (below[1] - below[0]) * (x - column);
+    const float upper = float(value(above[0])) + (float(value(above[1])) - float(value(above[0]))) * (x - column);
+    const float lower = float(value(below[0])) + (float(value(below[1])) - float(value(below[0]))) * (x - column);
     return upper + (lower - upper) * (y - row);
 }
 

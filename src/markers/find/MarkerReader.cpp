@@ -49,18 +49,9 @@ const std::array<float, 256> kLight = [] {
     return light;
 }();
 
-/// The light between pixels. Outside the picture its edge goes on.
-inline float SampleLight(const cv::Mat1b& grey, cv::Point2f point) {
-    // With the limit first, a coordinate that is not a number gives the limit too.
-    const float x = std::min(grey.cols - 1.01f, std::max(0.0f, point.x));
-    const float y = std::min(grey.rows - 1.01f, std::max(0.0f, point.y));
-    const int column = static_cast<int>(x);
-    const int row = static_cast<int>(y);
-    const std::uint8_t* above = grey[row] + column;
-    const std::uint8_t* below = grey[row + 1] + column;
-    const float upper = kLight[above[0]] + (kLight[above[1]] - kLight[above[0]]) * (x - column);
-    const float lower = kLight[below[0]] + (kLight[below[1]] - kLight[below[0]]) * (x - column);
-    return upper + (lower - upper) * (y - row);
+/// The light between pixels.
+float SampleLight(const cv::Mat1b& grey, cv::Point2f point) {
+    return Sample(grey, point, [](std::uint8_t level) { return kLight[level]; });
 }
 
 struct Line {
