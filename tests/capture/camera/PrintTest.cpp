@@ -1,6 +1,7 @@
 #include "CameraGame.h"
 #include "capture/camera/scan/TileReader.h"
 #include "level/file/LevelDefinition.h"
+#include "markers/BoardGeometry.h"
 #include "print/Printer.h"
 
 using namespace Orvani::Markers;
@@ -62,6 +63,12 @@ TEST(Printouts, TheBoardIsScannedWithEveryToken) {
         const auto frame = Webcam::BottomRowFirst(board.Photograph(tokens));
         scanner.Scan({frame, 1280, 720}, LineOrder::BottomTop, current, markers, all);
 
+        // The board's art and the tokens' pictures show no marker but the board's own.
+        for (const int id : markers.Ids()) {
+            const bool boards = std::ranges::count(BoardGeometry::kEdgeMarkers, id, &BoardGeometry::EdgeMarker::id) +
+                                std::ranges::count(BoardGeometry::kTokens, id, &BoardGeometry::Token::markerId);
+            EXPECT_TRUE(boards) << id;
+        }
         const Webcam::Tokens found = all.BasicTokens();
         EXPECT_EQ(found.size(), tokens.size());
         for (const BasicToken& token : tokens) {
