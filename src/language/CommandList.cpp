@@ -67,6 +67,10 @@ MarkerProgram CommandList::WholeProgram() const {
 
 std::optional<CompiledProgram> CommandList::Compile() {
     numberOfLine = static_cast<int>(program.size());
+    std::vector<int> firstRows{0};
+    for (const Function& function : definedFunctions)
+        firstRows.push_back(firstRows.back() + static_cast<int>(function.rows.size()));
+    messageTokens.SetFirstRows(std::move(firstRows));
     const BlocksGrammar::SyntaxNode tree = translator.translate(WholeProgram());
     if (translator.ErrorReporter.isError()) {
         ErrorMessage = translator.ErrorReporter.getErrors();

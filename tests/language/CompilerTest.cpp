@@ -167,6 +167,28 @@ TEST(Functions, KeepTheirPlaceUntilTheyAreRemoved) {
     EXPECT_EQ(language.ErrorMessage.back(), (CodeError{-1, "IncorrectFuncionName"}));
 }
 
+TEST(Functions, LeaveTheRowsThatAMessageNamesAsThePlayerSeesThem) {
+    // The stored functions come first in the compiled rows; the keys count over them, the messages do not.
+    const std::pair<Rows, ErrorList> cases[] = {
+        {{"BEGIN", "JUMP", "STEP", "END"}, {{8, "Row 3:MissingBlockInFun."}}},
+        {{"BEGIN", "JUMP", "PLACE 1", "END"}, {{8, "Misplaced 3\n"}}},
+        {{"BEGIN", "JUMP", "REPEAT 2", "END"}, {{8, "Row 3:"}}},
+    };
+    Language language;
+    language.Define("A", {"JUMP"});
+    language.Define("B", {"DRAW"});
+    for (const auto& [rows, expected] : cases) {
+        SCOPED_TRACE(testing::PrintToString(rows));
+        EXPECT_FALSE(language.ParseRows(rows));
+        EXPECT_EQ(language.ErrorMessage, expected);
+    }
+
+    // A fault within a function is counted from its own first row.
+    language.Define("B", {"DRAW", "STEP"});
+    EXPECT_FALSE(language.ParseBody({"CALL_FUNCTION FUNCTION_B"}));
+    EXPECT_EQ(language.ErrorMessage, (ErrorList{{5, "Row 3:MissingBlockInFun."}}));
+}
+
 TEST(Messages, FollowAChangeOfLanguage) {
     Language language;
     EXPECT_THROW(language.addCommandMessageToken("ErrorInLine2", "again"), std::invalid_argument);

@@ -40,7 +40,7 @@ TEST(Interpreter, Actions) {
          "BEAVER_1 BEAVER_2 BEAVER_3 VORRIN"},
         {{"STEP 2", "STEP 0", "STEP MINUS 2", "STEP 1"}, "FORWARD FORWARD BACKWARD BACKWARD FORWARD"},
         {{"NONE JUMP BLANK", "BLANK", "STEP 1 NONE"}, "JUMP FORWARD"},
-        {{"STEP HERE", "JUMP"}, "ERROR", "", {}, {{3, "Misplaced 4\n"}}},
+        {{"STEP HERE", "JUMP"}, "ERROR", "", {}, {{3, "Misplaced 2\n"}}},
     });
 }
 
@@ -97,7 +97,7 @@ TEST(Interpreter, AFaultWhileRunningEndsTheRunOnItsRow) {
     ExpectRuns({
         {{"JUMP", "STEP MINUS VARIABLE_X", "JUMP"}, "JUMP ERROR", "", {}, {{4, "NotDefined x"}}},
         {{"JUMP", kCallA, "JUMP"}, "JUMP DRAW ERROR", "", {"DRAW", "STEP 1 PLUS VARIABLE_Y"}, {{2, "NotDefined y"}}},
-        {{"REPEAT 2", "STEP HERE", "END_IF_REPEAT"}, "ERROR", "", {}, {{4, "Misplaced 5\n"}}},
+        {{"REPEAT 2", "STEP HERE", "END_IF_REPEAT"}, "ERROR", "", {}, {{4, "Misplaced 3\n"}}},
     });
 }
 

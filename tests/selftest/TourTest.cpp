@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/text/Localization.h"
+#include "engine/ui/Controls.h"
 #include "engine/ui/Graphics.h"
 #include "language/catalogue/BlocksManager.h"
 #include "playing/RunningGame.h"
@@ -30,8 +31,12 @@ public:
             shot.insert(object->name);
             if (const auto* box = object->TryGet<MessageBox>())
                 messages.insert(box->title->GetText() + "\n" + box->message->GetText());
+            NoteAnswerOrder(*object);
         }
     }
+
+    /// The boxes, with the language, where an answer that goes back comes before the one that goes on in reading order.
+    const std::set<std::string>& AnswersOutOfOrder() const { return outOfOrder; }
 
     /// The message boxes of the texts that no picture shows, by their keys without "Title" or "Desc".
     std::vector<std::string> MessagesMissed(const std::set<std::string>& unreachable) const {
@@ -53,6 +58,22 @@ public:
     }
 
 private:
+    void NoteAnswerOrder(SceneObject& box) {
+        const std::set<std::string> onward{"YesButton", "OKButton", "RetryButton", "CreateAccountButton"};
+        const std::set<std::string> back{"NoButton", "CancelButton"};
+        for (const ui::Button* first : box.FindAllInChildren<ui::Button>()) {
+            if (!onward.contains(first->object.name)) continue;
+            for (const SceneObject* second : first->object.Parent()->Children()) {
+                if (!back.contains(second->name) || !second->IsActiveInHierarchy()) continue;
+                const float onwardX = first->object.transform.WorldRect().Centre().x;
+                const float backX = second->transform.WorldRect().Centre().x;
+                if ((onwardX < backX) == Localization::IsRightToLeft())
+                    outOfOrder.insert(box.name + ": " + second->name + " before " + first->object.name + " in " +
+                                      Localization::CurrentLanguage());
+            }
+        }
+    }
+
     bool WasShot(const std::string& box) const {
         for (const std::string& language : Localization::Languages()) {
             const std::string text = Localization::Translate(box + "Title", language) + "\n" +
@@ -81,6 +102,7 @@ private:
     std::set<std::string> boxes;
     std::set<std::string> shot;
     std::set<std::string> messages;
+    std::set<std::string> outOfOrder;
 };
 
 class ScreenshotTour : public testing::TestWithParam<std::string> {};
@@ -113,6 +135,7 @@ TEST_P(ScreenshotTour, PhotographsEveryBoxThatThePlayerOrTheTeacherCanReach) {
     if (BlocksManager::Load(GetParam()).getIDListByName("DEFINE_FUNCTION").empty())
         unreachable = {"FunctionPreview", "RemoveFunctionPopup"};
     EXPECT_EQ(witness.BoxesMissed(unreachable), std::vector<std::string>{});
+    EXPECT_EQ(witness.AnswersOutOfOrder(), std::set<std::string>{});
     // They belong to the portal, which only Vexo has. No answer to a login leads to the last one: the portal refuses a
     // blocked account's login as it refuses wrong details.
     const std::set<std::string> unsaid{"Vexo/MainMenuScene/LoginScreen/MsgBox/AccountBlocked"};

@@ -22,11 +22,19 @@ std::string MessageTokens::Get(std::string_view key, std::string_view placeholde
 }
 
 CodeError MessageTokens::ErrorInRow(int row) const {
-    return {row - 1, Get("ErrorInLine2", "{lineNumber}", std::to_string(row))};
+    return {row - 1, Get("ErrorInLine2", "{lineNumber}", std::to_string(ShownRow(row - 1)))};
 }
 
 CodeError MessageTokens::MisplacedBlock(int lineKey) const {
-    return {lineKey, Text::Format("{0} {1}\n", Get("InappriopriateBlockInLine"), lineKey + 1)};
+    return {lineKey, Text::Format("{0} {1}\n", Get("InappriopriateBlockInLine"), ShownRow(lineKey))};
+}
+
+int MessageTokens::ShownRow(int lineKey) const {
+    int first = 0;
+    for (const int start : firstRows) {
+        if (start <= lineKey) first = start;
+    }
+    return lineKey - first + 1;
 }
 
 }  // namespace BlocksGrammarTranslator

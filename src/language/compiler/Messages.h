@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace BlocksGrammarTranslator {
@@ -59,13 +60,20 @@ public:
     std::string Get(std::string_view key) const;
     std::string Get(std::string_view key, std::string_view placeholder, std::string_view value) const;
 
-    /// The error that only names its row, which is counted from 1 here.
+    /// Where each stored function and then the main program begin among the compiled rows, from 0, in order. A
+    /// message names a row as the player sees it: counted within its function, or within the program.
+    void SetFirstRows(std::vector<int> rows) { firstRows = std::move(rows); }
+
+    /// The error that only names its row, which is counted from 1 here, over all the compiled rows.
     CodeError ErrorInRow(int row) const;
     /// The error for a block that cannot stand where it stands.
     CodeError MisplacedBlock(int lineKey) const;
 
 private:
+    int ShownRow(int lineKey) const;
+
     std::map<std::string, std::string, std::less<>> texts;
+    std::vector<int> firstRows;
 };
 
 }  // namespace BlocksGrammarTranslator

@@ -77,9 +77,8 @@ float Overlap(const Rect& a, const Rect& b) {
     return both.IsEmpty() ? 0 : both.Width() * both.Height();
 }
 
-/// The child should still see where the program led: the window goes above, below or beside the hero, wherever it
-/// stays largest, and is made smaller where it must, but never too small to touch. Where it cannot keep clear, it
-/// covers as little of him as it can.
+}  // namespace
+
 void KeepOffTheHero(SceneObject& popup, bool mayCoverProgram) {
     auto& fitter = popup.Get<ui::ShrinkToFit>();
     fitter.room.reset();
@@ -116,8 +115,6 @@ void KeepOffTheHero(SceneObject& popup, bool mayCoverProgram) {
     ui::Builder(popup).Anchor(place.anchor, place.margin);
     fitter.room = size * scale + 2 * fitter.margin;
 }
-
-}  // namespace
 
 void GameResultPanelController::ShowWinWindow(const std::string& message, int numberOfStars) {
     winMessage->SetText(message);

@@ -27,3 +27,8 @@ public:
     Ref<ui::Label> loseMessage;
     Ref<SceneObject> loseRunAgainButton;
 };
+
+/// The child should still see where the program led: a window that ends a run goes above, below or beside the hero,
+/// wherever it stays largest, and is made smaller where it must, but never too small to touch. Where it cannot keep
+/// clear, it covers as little of him as it can. It covers the program's panel only where `mayCoverProgram`.
+void KeepOffTheHero(SceneObject& popup, bool mayCoverProgram);

@@ -163,10 +163,11 @@ ui::Builder AddNewAccountPopup(ui::Builder canvas) {
         const auto add = [&](const char* name, Term caption, const char* glyph, Color color) {
             return buttons.Button(name, caption, glyph).Tint(color).MinWidth(260);
         };
-        add("CancelButton", ScriptTerms::Vexo_MessageBox::CancelButton, "icons/close", kSlate).Closes(window);
+        // The answer that goes on first, as in every question of the game.
         popup.yesButton = add("YesButton", ScriptTerms::Vexo_MessageBox::OkButton, "icons/check", kGreen)
                               .OnClick(popup, &NewAccountPopup::ConfirmName);
         popup.CreateAccountButton = add("CreateAccountButton", Terms::CreatePlayer, "icons/check", kGreen)
                                         .OnClick(popup, &NewAccountPopup::CreateNewAccount);
+        add("CancelButton", ScriptTerms::Vexo_MessageBox::CancelButton, "icons/close", kSlate).Closes(window);
     });
 }

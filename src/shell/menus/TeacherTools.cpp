@@ -37,6 +37,22 @@ AccountsListing& AddAccountsListing(ui::Builder canvas) {
     return canvas.Popup("AccountsNamePanel", content).Get<AccountsListing>();
 }
 
+/// With a label, the button names the player whose progress is shown; without one it is as round as its neighbours.
+ui::Builder AddTeacherButton(ui::Builder parent, ui::Builder canvas, bool isLabelled) {
+    ui::Builder button = isLabelled ? parent.Button("TeacherButton", "", "icons/teacher").Tint(kPurple).MaxWidth(420)
+                                    : parent.RoundButton("TeacherButton", "icons/teacher").Tint(kPurple);
+    if (!IsTeacherPlaying()) return button.Hidden();
+
+    AccountsListing& listing = AddAccountsListing(canvas);
+    if (isLabelled) {
+        auto& accountNameField = button["Text"].Get<ui::Label>();
+        accountNameField.isRichText = accountNameField.wraps = false;
+        SetAccountText(accountNameField);
+        listing.onSwitched.Add(accountNameField, [&accountNameField] { SetAccountText(accountNameField); });
+    }
+    return button.Opens(listing.object);
+}
+
 }  // namespace
 
 void AccountsListing::OnEnable() {
@@ -73,24 +89,18 @@ void TeacherMode::OnFirstFrame() {
 }
 
 ui::Builder AddTeacherTools(ui::Builder parent, ui::Builder canvas) {
-    ui::Builder button = parent.Button("TeacherButton", "", "icons/teacher").Tint(kPurple).MaxWidth(420);
-    if (!IsTeacherPlaying()) return button.Hidden();
-
-    AccountsListing& listing = AddAccountsListing(canvas);
-    auto& accountNameField = button["Text"].Get<ui::Label>();
-    accountNameField.isRichText = accountNameField.wraps = false;
-    SetAccountText(accountNameField);
-    listing.onSwitched.Add(accountNameField, [&accountNameField] { SetAccountText(accountNameField); });
-    return button.Opens(listing.object);
+    return AddTeacherButton(parent, canvas, /*isLabelled=*/true);
 }
 
 ui::Builder AddTeacherToolsToMap(ui::Builder parent, ui::Builder canvas, std::function<void()> onSwitched) {
-    ui::Builder button = AddTeacherTools(parent, canvas);
+    // The map's label is Pento's alone.
+    const bool isLabelled = IsEdition(Edition::PENTO);
+    ui::Builder button = AddTeacherButton(parent, canvas, isLabelled);
     if (!IsTeacherPlaying()) return button;
 
     auto& listing = canvas["AccountsNamePanel"].Get<AccountsListing>();
     listing.onSwitched.Add(listing, std::move(onSwitched));
-    button["Text"].Add<TeacherMode>(listing);
+    if (isLabelled) button["Text"].Add<TeacherMode>(listing);
     return button;
 }
 

@@ -33,6 +33,7 @@ private:
 /// The button names the player whose progress is the current one, and is hidden outside teacher mode.
 ui::Builder AddTeacherTools(ui::Builder parent, ui::Builder canvas);
 /// The same for the world map, which redraws itself in `onSwitched` whenever the current progress has become another's.
+/// Only Pento's map names the player on the button; elsewhere it is a round one, and the player's panel names them.
 ui::Builder AddTeacherToolsToMap(ui::Builder parent, ui::Builder canvas, std::function<void()> onSwitched);
 
 /// A button with a player's picture and shown name.

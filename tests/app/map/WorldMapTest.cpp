@@ -5,6 +5,7 @@
 #include "engine/draw/Screen.h"
 #include "shell/accounts/AccountsManager.h"
 #include "shell/audio/Audio.h"
+#include "shell/config/GameConfig.h"
 #include "shell/map/ModuleMapViews.h"
 #include "shell/map/PlatformMapViews.h"
 #include "shell/map/WorldAtlas.h"
@@ -222,6 +223,14 @@ TEST(WorldMap, TheTeacherSeesEachPupilsProgress) {
         game->Tap("AccountButton_Ada");
         EXPECT_EQ(game->TextOf("PlayerName"), "Ada");
         EXPECT_TRUE(game->TextOf("StarsCounterPanel/Count").starts_with("2/"));
+        // Only Pento's button names the player; elsewhere it keeps no room for a name.
+        SceneObject& button = game->Find("TeacherButton");
+        if (IsEdition(Edition::PENTO)) {
+            EXPECT_EQ(game->TextOf("TeacherButton"), "Ada");
+        } else {
+            EXPECT_EQ(button.FindInChildren<ui::Label>(), nullptr);
+            EXPECT_NEAR(button.transform.WorldRect().Width(), button.transform.WorldRect().Height(), 1);
+        }
         EXPECT_ANY_THROW(game->Tap(locked));
 
         game->Tap("TeacherButton");

@@ -389,6 +389,17 @@ TEST(Scan, AProgramOrFunctionThatDoesNotCompileStaysInSightWithItsFaultyRowMarke
                   text("CommandList/ErrorInLine2", "{lineNumber}", "1"));
         EXPECT_EQ(MarkedRowOf(game, "ScannedProgram"), std::pair(0, 3)) << language;
         game->Screenshot("scan-function-fault-" + Localization::CodeOf());
+
+        // The rows of a function that was read go first to the compiler, but a message counts the program's own.
+        game.OpenLevel("m01level02");
+        game.Show(tiles.Photograph({"DEFINE_FUNCTION FUNCTION_A", "STEP 2", "END_FUNCTION"}));
+        game.Press({"ButtonPhoto", "StopVideoButton"});
+        game.Show(tiles.Photograph({"BEGIN", "TURN_LEFT", "STEP", "END"}));
+        game.Press({"AcceptFunctionButton", "StopVideoButton", "ExecuteButton"});
+        EXPECT_EQ(game->TextOf("LoseWindow/Message"), text("CommandList/ErrorInLine2", "{lineNumber}", "3") + " " +
+                                                          Localization::Translate("CommandList/MissingBlockInFun") +
+                                                          ".");
+        EXPECT_EQ(MarkedRowOf(game), std::pair(2, 4)) << language;
     }
 }
 

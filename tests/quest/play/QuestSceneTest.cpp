@@ -1,8 +1,10 @@
 #include "QuestPlaying.h"
 #include "base/Text.h"
+#include "engine/draw/Camera.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphics.h"
 #include "engine/ui/ScrollView.h"
+#include "level/board/Characters.h"
 #include "playing/BlockTable.h"
 #include "quest/model/storage/XMLFileQuestRepository.h"
 #include "quest/play/QuestSceneLoader.h"
@@ -123,6 +125,30 @@ TEST(QuestScene, ASummaryWithManyRowsFitsWithoutScrollingInEveryLanguage) {
             }
             EXPECT_EQ(game->LayoutFaults(), Lines()) << size.x << " in " << language;
             game->Screenshot(Text::Format("quest-summary-{0}-{1}", Localization::CodeOf(), size.x));
+        }
+    }
+}
+
+TEST(QuestScene, TheSummaryKeepsClearOfTheHeroWhereItCan) {
+    // The hero stops in the middle of a large board, where a window in the middle of the screen would hide him.
+    const std::string middle = ".....>x...../";
+    const std::string rows =
+        "............/............/............/" + middle + "............/............/............";
+    for (const Vector2Int& size : {Vector2Int(1024, 768), Vector2Int(1280, 800), Vector2Int(1920, 1080)}) {
+        QuestPlayer game(size);
+        for (const std::string program : {"STEP 1", "TURN_LEFT"}) {
+            SCOPED_TRACE(program + " at " + std::to_string(size.x));
+            game.Open(MakeQuest(rows));
+            game.Play(program);
+            game->Run(1);
+            const Camera& camera = *Camera::Main();
+            const Vector2 feet = Vorrin::Find()->Position();
+            const Rect screen = camera.ScreenRect();
+            const Rect hero{screen.At(camera.WorldToViewport(feet - Vector2(0.5f, 0.5f))),
+                            screen.At(camera.WorldToViewport(feet + Vector2(0.5f, 1.2f)))};
+            EXPECT_FALSE(game->Find("SummaryWindow").transform.WorldRect().Overlaps(hero));
+            EXPECT_EQ(game->LayoutFaults(), Lines());
+            game->Screenshot(Text::Format("quest-summary-aside-{0}-{1}", program.substr(0, 4), size.x));
         }
     }
 }

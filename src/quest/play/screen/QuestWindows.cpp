@@ -4,6 +4,7 @@
 #include "engine/ui/ScrollView.h"
 #include "level/program/CommandList.h"
 #include "level/program/Translator.h"
+#include "level/screen/GameResultPanelController.h"
 #include "level/screen/StarsAnimation.h"
 #include "quest/model/requirements/StandardQuestSolution.h"
 #include "quest/play/screen/QuestRatingRequirementsGroup.h"
@@ -76,6 +77,8 @@ void QuestSummaryWindow::Show() {
     (rate ? winHeader : loseHeader)->SetActive(true);
     (rate ? onWin : onLose).Raise();
     ShowGroups(&questSolution);
+    // As the level's win window: the program has done its work, and may be covered.
+    KeepOffTheHero(object, true);
     for (int i = 0; rate && i < int(*rate); ++i) CallAfter(float(i) * kSecondsBetweenStars, [this] { ShowNextStar(); });
 }
 
