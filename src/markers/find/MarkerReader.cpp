@@ -27,18 +27,22 @@ constexpr float kLeastContrast = 16;
 /// On the scale from ink (0) to paper (1), a cell this close to the middle could be either.
 constexpr float kDoubt = 0.06f;
 constexpr int kMostDarkMarginCells = 6;
+
 /// How far, as a root mean square over a cell on the scale from ink to paper, a marker may look from its cells; and
 /// how much further for each pixel less in a cell, since a corner found a pixel off does more harm there.
 constexpr float kLargestMisfit = 0.25f;
 constexpr float kCoarseMisfit = 1.1f;
+/// Plain stripes, which key caps and bold letters show, may stray only this share as far.
 constexpr float kStripesStrictness = 0.6f;
 /// Within this share of the way from ink to paper, the ideal is taken for ink, and as near paper, for paper.
 constexpr float kSure = 0.02f;
+/// In cells: even the sharpest picture mixes a little of each cell into the next.
 constexpr float kLeastBlur = 0.05f;
-/// The power that turns a level into what is read: a camera's curve is about 2.2.
-constexpr float kCurve = 1.5f;
 /// Pixels that a corner may be off.
 constexpr float kStray = 0.6f;
+
+/// The power that turns a level into what is read: a camera's curve is about 2.2.
+constexpr float kCurve = 1.5f;
 
 /// A camera hands out its levels on a curve, but a lens blurs light, so that a white cell spreads further into a black
 /// one than the levels show. Blur that comes after the curve, as a camera or a program shrinks a picture, mixes levels
