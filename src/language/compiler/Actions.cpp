@@ -52,4 +52,9 @@ std::optional<Orders> getOrder(Instruction instruction) {
     return found == std::end(kActions) ? std::nullopt : std::optional(found->order);
 }
 
+std::optional<std::string_view> getWord(Orders order) {
+    const auto found = std::ranges::find(kActions, order, &Action::order);
+    return found == std::end(kActions) ? std::nullopt : std::optional(found->word);
+}
+
 }  // namespace BlocksGrammarTranslator

@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/text/Localization.h"
 #include "language/catalogue/BlocksManager.h"
+#include "language/compiler/Actions.h"
 #include "level/TestAllLevels.h"
 #include "level/board/AccelerationManager.h"
 #include "level/orders/OrderController.h"
@@ -19,31 +20,16 @@ namespace {
 
 constexpr float kSecondsBeforeJudging = 1.5f;
 
-// clang-format off
-/// The block that gives each order, whose title the player knows it by.
-constexpr std::pair<Orders, BlockKind> kBlockOfOrder[] = {
-    {Orders::FINISH, BlockKind::END},                   {Orders::FORWARD, BlockKind::STEP},
-    {Orders::BACKWARD, BlockKind::STEP},                {Orders::JUMP, BlockKind::JUMP},
-    {Orders::TURN_LEFT, BlockKind::TURN_LEFT},          {Orders::TURN_RIGHT, BlockKind::TURN_RIGHT},
-    {Orders::PICK, BlockKind::PICK_UP},                 {Orders::LEAVE, BlockKind::PLACE},
-    {Orders::USE, BlockKind::ACTIVATE},                 {Orders::DRAW, BlockKind::DRAW},
-    {Orders::VORRIN, BlockKind::SWITCH_TO_VORRIN},      {Orders::BEAVER_1, BlockKind::SWITCH_TO_RED_BEAVER},
-    {Orders::BEAVER_2, BlockKind::SWITCH_TO_YELLOW_BEAVER}, {Orders::BEAVER_3, BlockKind::SWITCH_TO_BLUE_BEAVER},
-    {Orders::FRONT, BlockKind::IN_FRONT},               {Orders::BACK, BlockKind::BEHIND},
-    {Orders::LEFT, BlockKind::ON_THE_LEFT},             {Orders::RIGHT, BlockKind::ON_THE_RIGHT},
-    {Orders::HERE, BlockKind::HERE},                    {Orders::IS_EMPTY, BlockKind::EMPTY_SQUARE},
-    {Orders::IS_OBSTACLE, BlockKind::OBJECT_OBSTACLE},  {Orders::IS_PICKABLE, BlockKind::OBJECT_PICKABLE},
-    {Orders::IS_ACTIONABLE, BlockKind::OBJECT_ACTIONABLE}, {Orders::HILL, BlockKind::OBJECT_HILL},
-    {Orders::ENVELOPE_A, BlockKind::OBJECT_MARK_CROSS}, {Orders::ENVELOPE_B, BlockKind::OBJECT_MARK_SQUARE},
-};
-// clang-format on
-
+/// The title of the block whose word names the order in the program, which is what the player knows it by.
 std::string TitleOfBlock(Orders order) {
-    const auto found = std::ranges::find(kBlockOfOrder, order, &std::pair<Orders, BlockKind>::first);
+    const std::optional<std::string_view> word = BlocksGrammarTranslator::getWord(order);
     const Ref<Translator> translator = Translator::instance();
-    if (found == std::end(kBlockOfOrder) || !translator || !translator->blocksManager) return "";
-    const auto* block = translator->blocksManager->blockConfig->Find(found->second);
-    return block && !block->term.empty() ? Localization::Translate(block->term) : "";
+    if (!word || !translator || !translator->blocksManager || !translator->blocksManager->blockConfig) return "";
+    for (const BlockLocalizeConfig::BlockConfig& block : translator->blocksManager->blockConfig->blockConfig) {
+        if (Text::Trim(block.TranslatorName) == *word && !block.term.empty())
+            return Localization::Translate(block.term);
+    }
+    return "";
 }
 
 std::string NameForPlayer(Orders order) {
