@@ -29,8 +29,13 @@ constexpr float kLeastContrast = 10;
 constexpr float kDoubt = 0.06f;
 /// A tile cut close, touching another or lying on a dark desk has little margin, but the outline that was traced
 /// shows that at least some of it is lighter than the border. The margin ring has 32 cells.
-constexpr int kMostDarkMarginCells = 16;
-constexpr float kDarkMargin = 0.2f;
+struct MarginRule {
+    float dark;  ///< on the scale from ink to paper
+    int mostDarkCells;
+};
+constexpr MarginRule kAnyMargin{0.2f, 16};
+/// Plain stripes are a key cap's bar as often as a marker, so they need the margin that a printed tile has.
+constexpr MarginRule kStripesMargin{0.5f, 6};
 /// The margin is taken for the paper that the light falls on only where it is all this close to the paper within.
 constexpr float kPlainMargin = 0.75f;
 
@@ -190,22 +195,26 @@ public:
     static std::optional<InkToPaper> Measure(const Cells& sharp, const Cells& blurred) {
         InkToPaper scale;
         scale.ink = RingMean(sharp, kBorderRing);
-        // Every row spells at least one white cell, so the five brightest cells that spell the id are paper. The
-        // margin may be a dark desk or a grey card.
-        std::array<float, kDataCells * kDataCells> data;
-        for (int i = 0; i < kDataCells * kDataCells; ++i) data[i] = sharp(kFirstData + i / kDataCells, kFirstData + i % kDataCells);
-        std::ranges::nth_element(data, data.begin() + kDataCells, std::greater{});
-        scale.paper = std::accumulate(data.begin(), data.begin() + kDataCells, 0.0f) / kDataCells;
-        if (LevelOf(scale.paper) - LevelOf(scale.ink) < kLeastContrast) return {};
-        // Only paper all round tells how the light falls across the marker.
+        scale.paper = RingMean(blurred, kMarginRing);
+        // The margin is the paper where it is plain all round, and then it also tells how the light falls across the
+        // marker. A tile may lie on a dark desk or a grey card, though, and then the paper is the five brightest cells
+        // that spell the id, since every row spells at least one white cell.
         bool plain = true;
         ForRing(kMarginRing, [&](int row, int column) { plain &= scale.Share(blurred(row, column)) > kPlainMargin; });
+        if (!plain) {
+            std::array<float, kDataCells * kDataCells> data;
+            for (int i = 0; i < kDataCells * kDataCells; ++i) {
+                data[i] = sharp(kFirstData + i / kDataCells, kFirstData + i % kDataCells);
+            }
+            std::ranges::nth_element(data, data.begin() + kDataCells, std::greater{});
+            scale.paper = std::accumulate(data.begin(), data.begin() + kDataCells, 0.0f) / kDataCells;
+        }
+        if (LevelOf(scale.paper) - LevelOf(scale.ink) < kLeastContrast) return {};
         if (!plain) return scale;
-        const float margin = RingMean(blurred, kMarginRing);
         float spread = 0;
         ForRing(kMarginRing, [&](int row, int column) {
             const cv::Point2f place(column - kMiddle, row - kMiddle);
-            scale.slope += place * (blurred(row, column) / margin);
+            scale.slope += place * (blurred(row, column) / scale.paper);
             spread += place.x * place.x;
         });
         scale.slope /= spread;
@@ -267,10 +276,10 @@ Cells Unblurred(const Cells& cells, float blur) {
     return unmixing * cells * unmixing.t();
 }
 
-bool HasMargin(const Cells& cells) {
+bool HasMargin(const Cells& cells, MarginRule rule) {
     int darkInMargin = 0;
-    ForRing(kMarginRing, [&](int row, int column) { darkInMargin += cells(row, column) < kDarkMargin; });
-    return darkInMargin <= kMostDarkMarginCells;
+    ForRing(kMarginRing, [&](int row, int column) { darkInMargin += cells(row, column) < rule.dark; });
+    return darkInMargin <= rule.mostDarkCells;
 }
 
 bool HasBorder(const Cells& sharp) {
@@ -293,7 +302,8 @@ bool LooksLikeItsCells(const cv::Mat1b& grey, const Outline& outline, const InkT
     }
     const float pixelsPerCell = PixelsPerCell(outline.corners);
     const float blur = std::max(outline.blur / pixelsPerCell, kLeastBlur);
-    const float stray = std::max(kStray / pixelsPerCell, kStrayCells);
+    const bool stripes = MarkerCode::IsPlainStripes(id);
+    const float stray = std::max(kStray / pixelsPerCell, stripes ? 0 : kStrayCells);
     const std::array shifts = {-stray, 0.0f, stray};
 
     // Three places across each cell that spells the id, where an icon leaves gaps. What each cell gives to a place,
@@ -365,7 +375,7 @@ bool LooksLikeItsCells(const cv::Mat1b& grey, const Outline& outline, const InkT
     }
     const float worst = std::sqrt(*std::max_element(misfits.val, misfits.val + kDataCells * kDataCells));
     // A bar in a key cap or a bold letter can show plain stripes, so those must fit better.
-    const float strictness = MarkerCode::IsPlainStripes(id) ? kStripesStrictness : 1;
+    const float strictness = stripes ? kStripesStrictness : 1;
     return worst < strictness * (kLargestMisfit + kCoarseMisfit / pixelsPerCell);
 }
 
@@ -403,11 +413,14 @@ std::optional<Marker> ReadMarker(const cv::Mat1b& grey, const Quad& found) {
     const Cells brightness = SampleCells(grey, outline.corners);
     const Cells unblurred = Unblurred(brightness, std::max(outline.blur / PixelsPerCell(outline.corners), kLeastBlur));
     const std::optional<InkToPaper> scale = InkToPaper::Measure(unblurred, brightness);
-    if (!scale || !HasMargin(Normalised(brightness, *scale))) return {};
+    if (!scale) return {};
+    const Cells margin = Normalised(brightness, *scale);
+    if (!HasMargin(margin, kAnyMargin)) return {};
     Cells sharp = Normalised(unblurred, *scale);
     if (!HasBorder(sharp)) return {};
     for (int turn = 0; turn < 4; ++turn) {
         if (const std::optional<int> id = ReadUpright(sharp)) {
+            if (MarkerCode::IsPlainStripes(*id) && !HasMargin(margin, kStripesMargin)) return {};
             if (!LooksLikeItsCells(grey, outline, *scale, sharp, *id)) return {};
             return Marker{*id, outline.corners};
         }
