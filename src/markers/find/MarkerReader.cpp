@@ -28,12 +28,13 @@ constexpr float kLeastContrast = 10;
 /// On the scale from ink (0) to paper (1), a cell this close to the middle could be either.
 constexpr float kDoubt = 0.06f;
 /// A tile cut close, touching another or lying on a dark desk has little margin, but the outline that was traced
-/// shows that at least some of it is lighter than the border. The margin ring has 32 cells.
+/// shows that at least some of it is lighter than the border. The margin ring has 32 cells; where more of them are
+/// dark, a dark desk around a thin margin reads as ids that are not there.
 struct MarginRule {
     float dark;  ///< on the scale from ink to paper
     int mostDarkCells;
 };
-constexpr MarginRule kAnyMargin{0.2f, 16};
+constexpr MarginRule kAnyMargin{0.3f, 8};
 /// Plain stripes are a key cap's bar as often as a marker, so they need the margin that a printed tile has.
 constexpr MarginRule kStripesMargin{0.5f, 6};
 /// The margin is taken for the paper that the light falls on only where it is all this close to the paper within.
