@@ -27,6 +27,16 @@ function(lumaro_generate_terms texts folder)
             "inline std::string ${name}() { return Localization::Translate(\"${key}\"); } }\n")
     endforeach()
 
+    # The texts that say that the files are damaged, which must not depend on them. Each a line without ";".
+    file(STRINGS ${texts} kept REGEX "^(Error/|Vexo/MessageBox/OkButton)[^=]*=")
+    set(code_kept "")
+    foreach(line IN LISTS kept)
+        string(REGEX MATCH "^([^=]*[^ =]) *= *(.*)$" ignored "${line}")
+        string(APPEND code_kept "    Localization::KeepLastResort(\"${CMAKE_MATCH_1}\", R\"~(${CMAKE_MATCH_2})~\");\n")
+    endforeach()
+    file(CONFIGURE OUTPUT ${folder}/terms/LastResort.h @ONLY CONTENT
+         "// Generated from the English texts.\n#pragma once\n\n#include \"engine/text/Localization.h\"\n\ninline void KeepLastResortTexts() {\n${code_kept}}\n")
+
     list(REMOVE_DUPLICATES headers)
     foreach(header IN LISTS headers)
         file(CONFIGURE OUTPUT ${folder}/terms/${header}.h @ONLY CONTENT

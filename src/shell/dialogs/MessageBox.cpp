@@ -1,6 +1,10 @@
 #include "shell/dialogs/MessageBox.h"
 
+#include <set>
+
 #include "base/Log.h"
+#include "base/Text.h"
+#include "engine/Engine.h"
 #include "engine/ui/Builder.h"
 #include "terms/Error.h"
 #include "terms/Vexo.h"
@@ -12,6 +16,10 @@ using namespace ui::theme;
 namespace Captions = ScriptTerms::Vexo_MessageBox;
 
 constexpr int kErrorSortingOrder = 2000;
+
+struct ReportedDamage {
+    std::set<std::string> paths;
+};
 
 struct ButtonPrototype {
     const char* name;
@@ -113,6 +121,17 @@ MessageBox& ShowErrorBox(Caption message) {
     MessageBox& box = shown ? shown->Get<MessageBox>() : MakeErrorBox();
     box.Show(ScriptTerms::Error::Title, std::move(message), MessageBox::MessageBoxButtons::OK);
     return box;
+}
+
+MessageBox& ShowLastErrorBox(Caption message) {
+    MessageBox& box = ShowErrorBox(std::move(message));
+    box.onHide.Add(box, [] { Engine::Current().Quit(1); });
+    return box;
+}
+
+void ReportDamagedInstall(const std::string& path) {
+    if (!Shared<ReportedDamage>().paths.insert(path).second) return;
+    ShowErrorBox([path] { return Text::Replace(ScriptLocalization::Error::InstallDamagedPlayOn(), "{file}", path); });
 }
 
 bool TryOrShowError(Caption message, const std::function<void()>& action) {
