@@ -6,11 +6,11 @@
 #include "base/FolderLock.h"
 #include "base/Log.h"
 #include "base/Settings.h"
-#include "base/Text.h"
 #include "capture/camera/tutorial/MakePhotoTutorial.h"
 #include "engine/Engine.h"
 #include "quest/play/scene/QuestEnvironmentRepository.h"
 #include "shell/config/GameConfig.h"
+#include "shell/dialogs/MessageBox.h"
 #include "terms/Error.h"
 #include "terms/LastResort.h"
 
@@ -54,8 +54,7 @@ void StartGame(const std::string& edition) {
         installation = ReadInstallation(edition);
     } catch (const FileError& error) {
         Log::Error(error.what());
-        const std::string path = error.Path();
-        return Stop([path] { return Text::Replace(ScriptLocalization::Error::InstallDamaged(), "{file}", path); });
+        return Stop(NamingPaths(ScriptTerms::Error::InstallDamaged, {{"{file}", error.Path()}}));
     }
     const auto [config, languages, environments] = std::move(*installation);
 

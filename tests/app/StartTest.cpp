@@ -24,6 +24,7 @@
 #include "shell/LoadingSceneManager.h"
 #include "shell/dialogs/MessageBox.h"
 #include "support/LogWatch.h"
+#include "terms/Error.h"
 
 extern char** environ;
 
@@ -102,6 +103,7 @@ TEST(TwoCopies, OnlyOneAtATimeUsesADataFolderAndTheOtherSaysSoAndEnds) {
         GameDriver second({.dataFolder = folder});
         EXPECT_EQ(StartOn(second), Localization::Translate("Error/AlreadyOpen"));
         EXPECT_NE(Scenes::Active().name, "StartingScene");
+        second.Screenshot("already-open");
         second.Tap("ErrorBox/Buttons/OKButton");
         EXPECT_TRUE(second.engine.IsQuitting());
     }
@@ -137,6 +139,7 @@ TEST(DamagedSettings, TheGameStartsWithTheDefaultsKeepsTheFileAsideAndSaysSo) {
         {"not UTF-8", write("{\"portalUrl\": \"https://portal.\xC3\x28xample\"}")},
         {"empty", write("")},
         {"200,000 deep", write(deep)},
+        {"40 MB", write("{\"portalUrl\": \"" + std::string(40 << 20, 'x') + "\"}")},
         {"a folder in its place", [](const std::string& path) { fs::create_directories(path + "/in-the-way"); }},
         // A link that leads to itself cannot be read even by the administrator.
         {"unreadable", [](const std::string& path) { fs::create_symlink("settings.json", path); }},
@@ -189,8 +192,9 @@ TEST_F(DamagedInstall, AFileThatTheGameCannotGoWithoutIsNamedAndTheGameEndsWhenT
         for (const std::string& damage : {std::string(), content.substr(0, content.size() / 2)}) {
             Files::Write(path, damage);
             GameDriver game;
-            EXPECT_EQ(StartOn(game), Text::Replace(Localization::Translate("Error/InstallDamaged"), "{file}", path));
+            EXPECT_EQ(StartOn(game), NamingPaths(ScriptTerms::Error::InstallDamaged, {{"{file}", path}}).Get());
             EXPECT_EQ(Scenes::Active().name, "Stop") << name;
+            game.Screenshot("damaged-install");
             game.Tap("ErrorBox/Buttons/OKButton");
             EXPECT_TRUE(game.engine.IsQuitting()) << name;
         }
@@ -214,8 +218,9 @@ TEST_F(DamagedInstall, DamagedTextsAreNamedAndEachMissingTermIsLoggedOnce) {
         GameDriver game;
         const std::string said = StartOn(game);
         game.Run(10);
-        EXPECT_EQ(said, Text::Replace(Localization::Translate("Error/InstallDamagedPlayOn"), "{file}",
-                                      Assets::Path("texts/English.txt")));
+        EXPECT_EQ(said,
+                  NamingPaths(ScriptTerms::Error::InstallDamagedPlayOn, {{"{file}", Assets::Path("texts/English.txt")}})
+                      .Get());
         EXPECT_FALSE(Text::Contains(said, "Error/")) << "the box speaks, though the texts cannot";
         EXPECT_EQ(game.TextOf("ErrorBox/Buttons/OKButton/Text"), "OK");
     }
@@ -229,8 +234,9 @@ TEST_F(DamagedInstall, ALevelPlaysOnWithoutATutorialWhoseLegendIsDamaged) {
     RunningGame game;
     game.AddPlayer();
     game.OpenLevel("m01level01");
-    EXPECT_EQ(game->TextOf("ErrorBox/Message"), Text::Replace(Localization::Translate("Error/InstallDamagedPlayOn"),
-                                                              "{file}", Assets::Path("tutorials/legend.json")));
+    EXPECT_EQ(game->TextOf("ErrorBox/Message"),
+              NamingPaths(ScriptTerms::Error::InstallDamagedPlayOn, {{"{file}", Assets::Path("tutorials/legend.json")}})
+                  .Get());
     game->Tap("ErrorBox/Buttons/OKButton");
     EXPECT_TRUE(Text::Contains(game->TextOf("TaskInfo/Text"), "Task 1")) << "not a bonus task";
     EXPECT_TRUE(Commander::Find()) << "the level is whole";

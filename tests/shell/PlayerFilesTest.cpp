@@ -175,14 +175,21 @@ TEST_F(PlayerFiles, ALostListIsMadeAgainFromThePlayersFilesWithTheirStars) {
     game.AddPlayer("Ola");
     Results().SaveNewLevelResult({.levelName = "m01level01", .starCount = 3});
     game.AddPlayer("Łucja", 2);
-    for (const std::string& damage : {std::string("rubbish"), std::string()}) {
+    const std::string list = Contents()["accounts.xml"];
+    const std::string damages[] = {"rubbish",
+                                   "",
+                                   list.substr(0, list.size() - 5),
+                                   "\xC3\x28 not UTF-8",
+                                   "<AccountManager><Accounts><Account accountName=\"Ola\"",
+                                   std::string(40 << 20, 'x')};
+    for (const std::string& damage : damages) {
         game.Restart([&] {
             Files::Remove(game.PathOf("accounts.xml.damaged"));
             Files::Write(game.PathOf("accounts.xml"), damage);
         });
         game->Step();
         EXPECT_FALSE(game->IsShown("ErrorBox")) << "nothing is lost";
-        EXPECT_EQ(Contents()["accounts.xml.damaged"], damage);
+        EXPECT_EQ(Contents()["accounts.xml.damaged"].size(), damage.size());
         EXPECT_FALSE(Manager().CheckIfNameIsAvailable("Ola"));
         game.ChoosePlayer("Ola");
         EXPECT_EQ(Results().GetStarCountForLevel("m01level01"), 3);

@@ -78,11 +78,8 @@ public:
     void OnFirstFrame() override {
         for (const std::string& path : Localization::DamagedFiles()) ReportDamagedInstall(path);
         if (const Settings::SetAsideFile& settings = Settings::SetAside(); !settings.path.empty()) {
-            ShowErrorBox([settings] {
-                return Text::Replace(
-                    Text::Replace(ScriptLocalization::Error::SettingsDamaged(), "{file}", settings.path), "{aside}",
-                    settings.aside);
-            });
+            ShowErrorBox(NamingPaths(ScriptTerms::Error::SettingsDamaged,
+                                     {{"{file}", settings.path}, {"{aside}", settings.aside}}));
         }
     }
 };

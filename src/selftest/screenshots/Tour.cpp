@@ -102,26 +102,19 @@ void ShootErrorBox(Tour tour, const std::string& name, const Caption& message) {
     tour.Press("ErrorBox/Buttons/OKButton");
 }
 
-Caption Filled(Term term, std::vector<std::pair<std::string, std::string>> values) {
-    return [term, values] {
-        std::string text = Localization::Translate(term);
-        for (const auto& [placeholder, value] : values) text = Text::Replace(text, placeholder, value);
-        return text;
-    };
-}
-
 void VisitStartProblems(Tour tour) {
     const std::string settings = Files::Join(Files::UserConfigFolder(), "settings.json");
     const std::string texts = Assets::Path("texts/English.txt");
     ShootErrorBox(tour, "AlreadyOpen", ScriptTerms::Error::AlreadyOpen);
     ShootErrorBox(
         tour, "SettingsDamaged",
-        Filled(ScriptTerms::Error::SettingsDamaged, {{"{file}", settings}, {"{aside}", settings + ".damaged"}}));
+        NamingPaths(ScriptTerms::Error::SettingsDamaged, {{"{file}", settings}, {"{aside}", settings + ".damaged"}}));
     ShootErrorBox(tour, "InstallDamaged",
-                  Filled(ScriptTerms::Error::InstallDamaged, {{"{file}", Assets::Path("blocks/blocks.json")}}));
-    ShootErrorBox(tour, "InstallDamagedPlayOn", Filled(ScriptTerms::Error::InstallDamagedPlayOn, {{"{file}", texts}}));
+                  NamingPaths(ScriptTerms::Error::InstallDamaged, {{"{file}", Assets::Path("blocks/blocks.json")}}));
+    ShootErrorBox(tour, "InstallDamagedPlayOn",
+                  NamingPaths(ScriptTerms::Error::InstallDamagedPlayOn, {{"{file}", texts}}));
     ShootErrorBox(tour, "CannotOpenPlayers",
-                  Filled(ScriptTerms::Error::CannotOpenPlayers, {{"{folder}", Engine::Current().dataFolder}}));
+                  NamingPaths(ScriptTerms::Error::CannotOpenPlayers, {{"{folder}", Engine::Current().dataFolder}}));
     ShootErrorBox(tour, "CannotSaveLanguage", ScriptTerms::Error::CannotSaveLanguage);
 }
 

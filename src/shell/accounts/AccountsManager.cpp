@@ -45,9 +45,7 @@ void AccountsManager::OnStart() {
 
 Caption AccountsManager::WhyNobodyIsHere() const {
     if (!isFolderUnreadable) return ScriptTerms::MainMenu::NoPlayersYet;
-    return [folder = rootFolder] {
-        return Text::Replace(ScriptLocalization::Error::CannotOpenPlayers(), "{folder}", folder);
-    };
+    return NamingPaths(ScriptTerms::Error::CannotOpenPlayers, {{"{folder}", rootFolder}});
 }
 
 bool AccountsManager::RebuildList() {

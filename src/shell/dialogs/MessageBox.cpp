@@ -123,6 +123,16 @@ MessageBox& ShowErrorBox(Caption message) {
     return box;
 }
 
+Caption NamingPaths(Term message, std::vector<std::pair<std::string, std::string>> paths) {
+    return [message, paths = std::move(paths)] {
+        std::string text = Localization::Translate(message);
+        // Isolated from the text around it, as a run that reads from left to right.
+        for (const auto& [placeholder, path] : paths)
+            text = Text::Replace(text, placeholder, "\u2066" + path + "\u2069");
+        return text;
+    };
+}
+
 MessageBox& ShowLastErrorBox(Caption message) {
     MessageBox& box = ShowErrorBox(std::move(message));
     box.onHide.Add(box, [] { Engine::Current().Quit(1); });
@@ -131,7 +141,7 @@ MessageBox& ShowLastErrorBox(Caption message) {
 
 void ReportDamagedInstall(const std::string& path) {
     if (!Shared<ReportedDamage>().paths.insert(path).second) return;
-    ShowErrorBox([path] { return Text::Replace(ScriptLocalization::Error::InstallDamagedPlayOn(), "{file}", path); });
+    ShowErrorBox(NamingPaths(ScriptTerms::Error::InstallDamagedPlayOn, {{"{file}", path}}));
 }
 
 bool TryOrShowError(Caption message, const std::function<void()>& action) {
