@@ -9,7 +9,9 @@ function(lumaro_generate_terms texts folder)
     list(REMOVE_DUPLICATES keys)
     list(SORT keys)
 
+    set(code_all "")
     foreach(key IN LISTS keys)
+        string(APPEND code_all "    \"${key}\",\n")
         if(key MATCHES "^(([^/]+).*)/([^/]+)$")
             string(MAKE_C_IDENTIFIER "${CMAKE_MATCH_1}" group)
             string(MAKE_C_IDENTIFIER "${CMAKE_MATCH_3}" name)
@@ -36,6 +38,10 @@ function(lumaro_generate_terms texts folder)
     endforeach()
     file(CONFIGURE OUTPUT ${folder}/terms/LastResort.h @ONLY CONTENT
          "// Generated from the English texts.\n#pragma once\n\n#include \"engine/text/Localization.h\"\n\ninline void KeepLastResortTexts() {\n${code_kept}}\n")
+
+    # Every key, so that a file of texts that was cut short is found out.
+    file(CONFIGURE OUTPUT ${folder}/terms/AllKeys.h @ONLY CONTENT
+         "// Generated from the English texts.\n#pragma once\n\ninline constexpr const char* kAllTermKeys[] = {\n${code_all}};\n")
 
     list(REMOVE_DUPLICATES headers)
     foreach(header IN LISTS headers)

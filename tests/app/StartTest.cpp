@@ -228,6 +228,32 @@ TEST_F(DamagedInstall, DamagedTextsAreNamedAndEachMissingTermIsLoggedOnce) {
     EXPECT_EQ(missing, 1);
 }
 
+TEST_F(DamagedInstall, EnglishTextsThatWereCutShortAreNamed) {
+    const std::string path = Assets::Path("texts/English.txt");
+    const std::string content = Files::Read(path);
+    Files::Write(path, content.substr(0, content.rfind('\n', content.size() / 2)));
+    GameDriver game;
+    EXPECT_EQ(StartOn(game), NamingPaths(ScriptTerms::Error::InstallDamagedPlayOn, {{"{file}", path}}).Get());
+}
+
+TEST_F(DamagedInstall, ALanguageWhoseTextsCannotBeReadIsNamedAndLeftOut) {
+    const std::string path = Assets::Path("texts/Polish.txt");
+    ExpectLoggedError(path);
+    const std::string content = Files::Read(path);
+    const std::function<void()> damages[] = {
+        [&] { Files::Write(path, ""); },
+        [&] { Files::Write(path, content.substr(0, 300) + "\xC3\x28" + content.substr(300)); },
+        [&] { fs::remove(path), fs::create_directories(path + "/in-the-way"); },
+    };
+    for (const auto& damage : damages) {
+        damage();
+        GameDriver game;
+        EXPECT_EQ(StartOn(game), NamingPaths(ScriptTerms::Error::InstallDamagedPlayOn, {{"{file}", path}}).Get());
+        EXPECT_FALSE(Localization::HasLanguage("Polish"));
+        fs::remove_all(path);
+    }
+}
+
 TEST_F(DamagedInstall, ALevelPlaysOnWithoutATutorialWhoseLegendIsDamaged) {
     ExpectLoggedError("legend.json");
     Files::Write(Assets::Path("tutorials/legend.json"), "");

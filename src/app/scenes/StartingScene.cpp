@@ -24,6 +24,7 @@
 #include "shell/system/DeviceGlue.h"
 #include "shell/system/KeysController.h"
 #include "shell/system/WindowsUpdateManager.h"
+#include "terms/AllKeys.h"
 #include "terms/Error.h"
 
 namespace {
@@ -77,6 +78,11 @@ class StartNotices : public Component {
 public:
     void OnFirstFrame() override {
         for (const std::string& path : Localization::DamagedFiles()) ReportDamagedInstall(path);
+        // Every other language falls back on English, which must have them all.
+        const std::vector<std::string> english = Localization::Keys(Localization::kFallbackLanguage);
+        const bool isWhole = std::ranges::all_of(
+            kAllTermKeys, [&](const char* key) { return std::ranges::binary_search(english, std::string_view(key)); });
+        if (!isWhole) ReportDamagedInstall(Assets::Path("texts/English.txt"));
         if (const Settings::SetAsideFile& settings = Settings::SetAside(); !settings.path.empty()) {
             ShowErrorBox(NamingPaths(ScriptTerms::Error::SettingsDamaged,
                                      {{"{file}", settings.path}, {"{aside}", settings.aside}}));
