@@ -2,7 +2,36 @@
 
 #include "markers/find/MarkerReader.h"
 
+#include <algorithm>
+#include <opencv2/imgproc.hpp>
+
 namespace Vision {
+
+namespace {
+
+bool Inside(cv::Point2f point, const Quad& quad) {
+    return cv::pointPolygonTest(std::vector<cv::Point2f>(quad.begin(), quad.end()), point, false) > 0;
+}
+
+/// Two outlines of one marker, such as one that takes in a little of a dark desk beside it, are read as one; the one
+/// that fits its cells better stays.
+void KeepOneOfEach(std::vector<Marker>& markers) {
+    const auto overlap = [](const Marker& a, const Marker& b) {
+        return Inside(Centre(a.corners), b.corners) || Inside(Centre(b.corners), a.corners);
+    };
+    std::vector<Marker> kept;
+    for (std::size_t i = 0; i < markers.size(); ++i) {
+        const bool better = std::ranges::none_of(markers, [&](const Marker& other) {
+            const std::size_t j = &other - markers.data();
+            const bool fitsBetter = other.misfit < markers[i].misfit || (other.misfit == markers[i].misfit && j < i);
+            return j != i && fitsBetter && overlap(markers[i], other);
+        });
+        if (better) kept.push_back(markers[i]);
+    }
+    markers = std::move(kept);
+}
+
+}  // namespace
 
 std::vector<Marker> MarkerFinder::Find(const Frame& frame) {
     frame.ToUprightGrey(grey);
@@ -10,6 +39,7 @@ std::vector<Marker> MarkerFinder::Find(const Frame& frame) {
     for (const Quad& outline : quadFinder.Find(grey)) {
         if (const std::optional<Marker> marker = ReadMarker(grey, outline)) markers.push_back(*marker);
     }
+    KeepOneOfEach(markers);
     return markers;
 }
 

@@ -9,6 +9,7 @@ namespace Vision {
 struct Marker {
     int id;
     Quad corners;
+    float misfit = 0;  ///< How far the picture strays from the marker's cells, as a share of what is allowed.
 };
 
 /// The markers of one frame, and the flat arrays in which the C interface reports them.

@@ -34,7 +34,7 @@ struct MarginRule {
     float dark;  ///< on the scale from ink to paper
     int mostDarkCells;
 };
-constexpr MarginRule kAnyMargin{0.3f, 8};
+constexpr MarginRule kAnyMargin{0.2f, 16};
 /// Plain stripes are a key cap's bar as often as a marker, so they need the margin that a printed tile has.
 constexpr MarginRule kStripesMargin{0.5f, 6};
 /// The margin is taken for the paper that the light falls on only where it is all this close to the paper within.
@@ -292,8 +292,8 @@ bool HasBorder(const Cells& sharp) {
 /// A white icon on a dark block can spell an id by chance, but its strokes do not fill the cells of the grid. So the
 /// marker must look everywhere as its cells would, blurred as much as its outer edges are, give or take a corner found
 /// a little off. The worst cell decides, since an icon may fit everywhere but where its strokes leave a cell unfilled.
-bool LooksLikeItsCells(const cv::Mat1b& grey, const Outline& outline, const InkToPaper& scale, const Cells& sharp,
-                       int id) {
+/// Returns how far the picture strays from the cells, as a share of what is allowed.
+float Misfit(const cv::Mat1b& grey, const Outline& outline, const InkToPaper& scale, const Cells& sharp, int id) {
     std::array<cv::Vec<float, kGrid>, kGrid> ideal;  // by rows
     for (int row = 0; row < kGrid; ++row) {
         for (int column = 0; column < kGrid; ++column) {
@@ -377,7 +377,7 @@ bool LooksLikeItsCells(const cv::Mat1b& grey, const Outline& outline, const InkT
     const float worst = std::sqrt(*std::max_element(misfits.val, misfits.val + kDataCells * kDataCells));
     // A bar in a key cap or a bold letter can show plain stripes, so those must fit better.
     const float strictness = stripes ? kStripesStrictness : 1;
-    return worst < strictness * (kLargestMisfit + kCoarseMisfit / pixelsPerCell);
+    return worst / (strictness * (kLargestMisfit + kCoarseMisfit / pixelsPerCell));
 }
 
 std::optional<int> ReadUpright(const Cells& cells) {
@@ -422,8 +422,9 @@ std::optional<Marker> ReadMarker(const cv::Mat1b& grey, const Quad& found) {
     for (int turn = 0; turn < 4; ++turn) {
         if (const std::optional<int> id = ReadUpright(sharp)) {
             if (MarkerCode::IsPlainStripes(*id) && !HasMargin(margin, kStripesMargin)) return {};
-            if (!LooksLikeItsCells(grey, outline, *scale, sharp, *id)) return {};
-            return Marker{*id, outline.corners};
+            const float misfit = Misfit(grey, outline, *scale, sharp, *id);
+            if (misfit >= 1) return {};
+            return Marker{*id, outline.corners, misfit};
         }
         sharp = FromNextCorner(sharp);
         std::ranges::rotate(outline.corners, outline.corners.begin() + 1);
