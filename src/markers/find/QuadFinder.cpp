@@ -7,7 +7,7 @@
 namespace Vision {
 namespace {
 
-constexpr int kShortestSide = 10;
+constexpr int kShortestSide = 8;
 
 /// Every marker crosses one of these rows, while most specks of noise lie between them.
 constexpr int kSearchedRowStep = 6;
