@@ -575,6 +575,19 @@ void VisitVexo(Tour tour) {
         each.Wait("LoginScreen/MessageBoxLayer/MessageBox");
     });
     tour.Press("LoginScreen/MessageBoxLayer/MessageBox/Buttons/OKButton");
+    tour.Shoot("QuestsReplaced", [](Tour each) {
+        each.PressIfShown("LoginScreen/MessageBoxLayer/MessageBox/Buttons/OKButton");
+        each.Call([] {
+            Scenes::Find<VexoCloudLoginScreen>()->DisplayMessageBox(
+                ScriptTerms::Vexo_MainMenuScene_LoginScreen_MsgBox::QuestsReplacedTitle,
+                VexoCloudLoginScreen::QuestsReplacedMessage(
+                    {"Over the river", "Źródło"},
+                    ServiceContainer::instance()->GetQuestRepository().GetFullFilename() + ".backup-20270105-081500"),
+                MessageBox::MessageBoxButtons::OK);
+        });
+        each.Wait("LoginScreen/MessageBoxLayer/MessageBox");
+    });
+    tour.Press("LoginScreen/MessageBoxLayer/MessageBox/Buttons/OKButton");
     tour.Visit("EnterLoginDataButton", "AuthDataScreen", "BackButton");
     tour.Visit("ScanQRButton", "AuthQRScreen", "BackButton");
     PortalVisit(tour).Run();

@@ -159,7 +159,7 @@ void QuestPreviewWindow::CloneSelectedQuest() {
 
 void QuestLoadScreen::Show() {
     GetQuestRepository().LoadEntities();
-    if (ServiceContainer::instance()->GetVexoCloudService().ForgetUserIfLibraryIsLost()) {
+    if (ServiceContainer::instance()->GetVexoCloudService().ForgetUserUnlessLibraryIsTheirs()) {
         return LoadingSceneManager::instance()->LoadMainMenu(0);
     }
     SyncQuestThumbnailsWithRepo();
@@ -194,20 +194,25 @@ void QuestLoadScreen::SyncQuestThumbnailsWithRepo() {
 
 void QuestLoadScreen::ShowReadProblems() {
     namespace Terms = ScriptTerms::Vexo_MainMenuScene_QuestLoadScreen;
-    const std::optional<std::string>& keptAs = GetQuestRepository().GetUnreadableFileKeptAs();
-    const int unreadable = int(std::ranges::count(items, nullptr, &Item::quest));
-    unreadableFileLabel->object.SetActive(keptAs.has_value());
-    if (keptAs) {
+    const auto& salvage = GetQuestRepository().GetSalvage();
+    // Those that are no records at all stay in the file as well.
+    const int unreadable =
+        int(std::ranges::count(items, nullptr, &Item::quest) + GetQuestRepository().GetNotes().otherElements.size());
+    unreadableFileLabel->object.SetActive(salvage.has_value());
+    if (salvage) {
         // A path reads from left to right in every language.
-        unreadableFileLabel->SetText([file = "\u2066" + *keptAs + "\u2069"] {
-            return Text::Replace(Localization::Translate(Terms::UnreadableLibrary), "{file}", file);
+        unreadableFileLabel->SetText([file = "\u2066" + salvage->damagedFileKeptAs + "\u2069",
+                                      back = salvage->broughtBack, lost = salvage->lost] {
+            std::string text = Text::Replace(Localization::Translate(Terms::UnreadableLibrary), "{file}", file);
+            text = Text::Replace(text, "{back}", Text::ToString(back));
+            return Text::Replace(text, "{lost}", Text::ToString(lost));
         });
     }
     unreadableQuestsLabel->object.SetActive(unreadable > 0);
     unreadableQuestsLabel->SetText([unreadable] {
         return Text::Replace(Localization::Translate(Terms::UnreadableQuests), "{count}", Text::ToString(unreadable));
     });
-    readProblemsPanel->SetActive(keptAs || unreadable > 0);
+    readProblemsPanel->SetActive(salvage || unreadable > 0);
 }
 
 void QuestLoadScreen::AddThumbnail(const QuestDTO& record) {

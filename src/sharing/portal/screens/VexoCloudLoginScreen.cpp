@@ -43,6 +43,15 @@ Caption VexoCloudLoginScreen::QuestsPutAsideMessage(int count) {
     };
 }
 
+Caption VexoCloudLoginScreen::QuestsReplacedMessage(std::vector<std::string> names, std::string file) {
+    // A name or a path may run in the other direction from the text around it.
+    for (std::string& name : names) name = "\u2068" + name + "\u2069";
+    return [names = Text::Join(names, ", "), file = "\u2066" + file + "\u2069"] {
+        return Text::Replace(Text::Replace(Localization::Translate(QuestsReplacedDesc), "{names}", names), "{file}",
+                             file);
+    };
+}
+
 void VexoCloudLoginScreen::OnCreate() {
     LinkTo(*registerOnlineLink, RegisterOnlineURL);
     LinkTo(*privacyPolicyLink, PrivacyPolicyURL);
@@ -70,8 +79,13 @@ Routine VexoCloudLoginScreen::LoginCoroutine(VexoCloudService::VexoAuthData auth
 
     if (result == Result::Success) {
         co_yield RealSeconds(kAnswerDelay);
-        if (const int count = GetVexoCloudService().GetQuestsPutAside()) {
-            co_yield WaitMessageBox(QuestsPutAsideTitle, QuestsPutAsideMessage(count), OK);
+        const LibraryHandover handover = GetVexoCloudService().GetLastHandover();
+        if (handover.questsPutAside) {
+            co_yield WaitMessageBox(QuestsPutAsideTitle, QuestsPutAsideMessage(handover.questsPutAside), OK);
+        }
+        if (!handover.replacedQuests.empty()) {
+            co_yield WaitMessageBox(QuestsReplacedTitle,
+                                    QuestsReplacedMessage(handover.replacedQuests, handover.replacedQuestsKeptAs), OK);
         }
         onLoggedIn.Raise();
         if (GetVexoCloudService().GetUser()->IsSpecialOfflineUser()) Localization::Refresh();

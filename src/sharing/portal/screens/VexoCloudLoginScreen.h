@@ -11,6 +11,8 @@ public:
     void OnLoginRequest(const VexoCloudService::VexoAuthData& authData, bool forceLogoutOnOtherDevice);
     /// What the box says after a login that put another account's quests aside.
     static Caption QuestsPutAsideMessage(int count);
+    /// What it says after a login that took newer copies from the portal in place of quests here.
+    static Caption QuestsReplacedMessage(std::vector<std::string> names, std::string file);
 
     Ref<VexoCloudAuthWithDataScreen> authDataScreen;
     Ref<VexoCloudAuthQRScreen> authQRScreen;
