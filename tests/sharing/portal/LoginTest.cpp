@@ -1,5 +1,6 @@
 #include <QObject>
 #include <QTimer>
+#include <chrono>
 #include <cstdlib>
 
 #include "base/Settings.h"
@@ -246,6 +247,22 @@ TEST(Login, BringsBackNothingThatWasDeletedOrReplacedHereUntilASynchronisationHa
     ShowToCamera(game, game.portal.Url() + "/school/quests.xml");
     game->Tap("QuestButtons/ScanQRButton");
     game->WaitFor("ReplaceLibraryConfirmation", 1e5f);
+    // No is not asked again while the code is still held up, however many frames the camera sends meanwhile.
+    game->Tap("ReplaceLibraryConfirmation/MiddlePanel/NoButton");
+    const auto isAskedWithin = [&](double seconds) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (std::chrono::steady_clock::now() < end) {
+            game->Step(1);
+            if (game->IsShown("ReplaceLibraryConfirmation")) return true;
+        }
+        return false;
+    };
+    EXPECT_FALSE(isAskedWithin(2));
+    game.camera->pictures = {std::make_shared<Bitmap>(Bitmap{640, 640, Bytes(4 * 640 * 640, 230)})};
+    EXPECT_FALSE(isAskedWithin(1));
+    ShowToCamera(game, game.portal.Url() + "/school/quests.xml");
+    game->WaitFor("ReplaceLibraryConfirmation", 1e5f);
+    EXPECT_EQ(std::ranges::count(game.portal.TakeRequests(), "file"), 2);
     game->Tap("ReplaceLibraryConfirmation/MiddlePanel/YesButton");
     EXPECT_EQ(NamesInLibrary(), (Names{"Full", "Every"}));
     for (int login = 0; login < 2; ++login) {
