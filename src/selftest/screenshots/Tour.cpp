@@ -588,6 +588,18 @@ void VisitVexo(Tour tour) {
         each.Wait("LoginScreen/MessageBoxLayer/MessageBox");
     });
     tour.Press("LoginScreen/MessageBoxLayer/MessageBox/Buttons/OKButton");
+    tour.Shoot("LibraryDamaged", [](Tour each) {
+        each.PressIfShown("LoginScreen/MessageBoxLayer/MessageBox/Buttons/OKButton");
+        each.Call([] {
+            const std::string library = ServiceContainer::instance()->GetQuestRepository().GetFullFilename();
+            Scenes::Find<VexoCloudLoginScreen>()->DisplayMessageBox(
+                ScriptTerms::Vexo_MainMenuScene_LoginScreen_MsgBox::LibraryDamagedTitle,
+                VexoCloudLoginScreen::LibraryDamagedMessage({library + ".damaged", 7, 1}),
+                MessageBox::MessageBoxButtons::OK);
+        });
+        each.Wait("LoginScreen/MessageBoxLayer/MessageBox");
+    });
+    tour.Press("LoginScreen/MessageBoxLayer/MessageBox/Buttons/OKButton");
     tour.Visit("EnterLoginDataButton", "AuthDataScreen", "BackButton");
     tour.Visit("ScanQRButton", "AuthQRScreen", "BackButton");
     PortalVisit(tour).Run();

@@ -399,6 +399,7 @@ TEST(LibraryAndPortal, SavingAndDeletingReachThePortalButALostLibraryDoesNot) {
     ExpectLoggedError("could not be read");
     game.Restart([&] { Files::Write(game.PathOf("quests.xml"), "<damaged"); });
     game->WaitFor("LoginScreen");
+    game.Answer(ScriptTerms::Vexo_MainMenuScene_LoginScreen_MsgBox::LibraryDamagedTitle);
     EXPECT_EQ(game.portal.Quests().size(), 1u);
 
     // The same when it is lost while the game runs.

@@ -316,13 +316,14 @@ TEST(Login, ADamagedLibraryGivesBackWhatCanBeReadAndThePortalLosesNothingOfIt) {
         game.Restart([&] { Files::Write(game.PathOf("quests.xml"), xml); });
         game->WaitFor("LoginScreen");
         EXPECT_EQ(NamesInLibrary(), broughtBack);
+        const std::string box = AnswerWithMessage(game, Box::LibraryDamagedTitle);
         game.LogIn();
         game->Tap("LoadQuestButton");
-        const std::string notice = game->TextOf("ReadProblems/Texts/UnreadableFile");
-        for (const std::string& figure : {Text::Format(": {0}.", broughtBack.size()), Text::Format(": {0}.", lost)}) {
-            EXPECT_TRUE(Text::Contains(notice, figure)) << notice;
+        for (const std::string& notice : {box, game->TextOf("ReadProblems/Texts/UnreadableFile")}) {
+            for (const std::string& figure : {Text::Format(": {0}.", broughtBack.size()), Text::Format(": {0}.", lost)})
+                EXPECT_TRUE(Text::Contains(notice, figure)) << notice;
+            EXPECT_TRUE(Text::Contains(notice, game.PathOf("quests.xml.damaged"))) << notice;
         }
-        EXPECT_TRUE(Text::Contains(notice, game.PathOf("quests.xml.damaged"))) << notice;
         EXPECT_EQ(Files::Read(Library().GetSalvage()->damagedFileKeptAs), xml);
         game->Tap("QuestLoadScreen/Header/BackButton");
         for (const std::string& name : portalBefore) EXPECT_TRUE(Library().ExistsByName(name)) << name;

@@ -143,6 +143,7 @@ bool VexoCloudService::ForgetUserUnlessLibraryIsTheirs() {
         reason = "The quest library is missing";
     } else if (salvage && salvage->damagedFileKeptAs != damageSeen) {
         damageSeen = salvage->damagedFileKeptAs;
+        loginEndedByDamage = true;
         reason = "The quest library was damaged";
     } else if (!owner.empty() && owner != AccountOf(*user)) {
         reason = "The quest library is another account's";

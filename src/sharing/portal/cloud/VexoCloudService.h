@@ -58,6 +58,8 @@ public:
     /// library is not this user's: a synchronisation would delete on the portal what the library lacks. This forgets
     /// the user then, whose next login brings the quests back, and tells whether it did.
     bool ForgetUserUnlessLibraryIsTheirs();
+    /// Whether a damaged library has ended a login since the last call, which the login screen then explains.
+    bool TakeLoginEndedByDamage() { return std::exchange(loginEndedByDamage, false); }
     bool IsRepositorySyncRequired() const;
     /// A new one, with the portal's list loaded.
     std::unique_ptr<VexoCloudQuestRepository> GetRemoteQuestRepository() const;
@@ -73,4 +75,5 @@ private:
     LibraryHandover lastHandover;
     /// The damaged library that has already ended a login.
     std::string damageSeen;
+    bool loginEndedByDamage = false;
 };

@@ -6,6 +6,8 @@
 #include "engine/Desktop.h"
 #include "engine/Engine.h"
 #include "engine/ui/Controls.h"
+#include "quest/model/storage/XMLFileQuestRepository.h"
+#include "shell/ServiceContainer.h"
 #include "terms/Vexo.h"
 
 namespace {
@@ -50,6 +52,22 @@ Caption VexoCloudLoginScreen::QuestsReplacedMessage(std::vector<std::string> nam
         return Text::Replace(Text::Replace(Localization::Translate(QuestsReplacedDesc), "{names}", names), "{file}",
                              file);
     };
+}
+
+Caption VexoCloudLoginScreen::LibraryDamagedMessage(const QuestModel::XMLFileQuestRepository::Salvage& salvage) {
+    return [file = "\u2066" + salvage.damagedFileKeptAs + "\u2069", back = salvage.broughtBack, lost = salvage.lost] {
+        std::string text = Text::Replace(Localization::Translate(LibraryDamagedDesc), "{file}", file);
+        text = Text::Replace(text, "{back}", Text::ToString(back));
+        return Text::Replace(text, "{lost}", Text::ToString(lost));
+    };
+}
+
+void VexoCloudLoginScreen::Show() {
+    object.SetActive(true);
+    const auto& salvage = ServiceContainer::instance()->GetQuestRepository().GetSalvage();
+    if (GetVexoCloudService().TakeLoginEndedByDamage() && salvage) {
+        DisplayMessageBox(LibraryDamagedTitle, LibraryDamagedMessage(*salvage), OK);
+    }
 }
 
 void VexoCloudLoginScreen::OnCreate() {

@@ -6,13 +6,16 @@
 /// Logs in with what the form or the scanner gives it, and explains every refusal.
 class VexoCloudLoginScreen : public VexoCloudAbstractScreen {
 public:
-    void Show() { object.SetActive(true); }
+    /// Says first why, when a damaged library has ended the login.
+    void Show();
     void Hide() { object.SetActive(false); }
     void OnLoginRequest(const VexoCloudService::VexoAuthData& authData, bool forceLogoutOnOtherDevice);
     /// What the box says after a login that put another account's quests aside.
     static Caption QuestsPutAsideMessage(int count);
     /// What it says after a login that took newer copies from the portal in place of quests here.
     static Caption QuestsReplacedMessage(std::vector<std::string> names, std::string file);
+    /// What it says when a damaged library has ended the login.
+    static Caption LibraryDamagedMessage(const QuestModel::XMLFileQuestRepository::Salvage& salvage);
 
     Ref<VexoCloudAuthWithDataScreen> authDataScreen;
     Ref<VexoCloudAuthQRScreen> authQRScreen;
