@@ -183,7 +183,7 @@ std::pair<std::string, int> ReadDamaged(const std::string& folder, const std::st
 TEST_F(QuestLibrary, AFileCutAtAnyByteGivesBackEveryRecordBeforeTheCut) {
     const auto [xml, ends] = Stock(library, path);
     const char* names[] = {"Ala", "Bartek", "Celina", "Dawid", "Ewa"};
-    for (size_t cut = 0; cut < ends.back(); cut += 7) {
+    for (size_t cut = 0; cut < ends.back(); ++cut) {
         const size_t whole = size_t(std::ranges::upper_bound(ends, cut) - ends.begin());
         std::vector<std::string> expected(names, names + whole);
         const auto [read, lost] = ReadDamaged(folder.Path(), xml.substr(0, cut));

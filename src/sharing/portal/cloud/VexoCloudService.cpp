@@ -18,8 +18,6 @@
 
 namespace {
 
-using QuestModel::QuestDTO;
-
 /// Names both the record among the preferences and the token among the credentials.
 constexpr const char* kUserKey = "VexoUser";
 constexpr const char* kOfflineInstitution = "Harnel";
@@ -136,24 +134,25 @@ bool VexoCloudService::HasInternetAccess() const {
 
 bool VexoCloudService::ForgetUserUnlessLibraryIsTheirs() {
     if (!user || user->IsSpecialOfflineUser()) return false;
+    const bool isLost = !Files::Exists(localQuestRepository->GetFullFilename());
+    // A library from before its account was noted in it, or whose note a damage took, is that of the user who is
+    // still logged in, and must not go to whoever logs in next.
+    if (!isLost && OwnerOf(*localQuestRepository).empty()) {
+        QuestModel::QuestLibraryDocument::Notes notes = localQuestRepository->GetNotes();
+        notes.account = AccountOf(*user);
+        Log::Guarded([&] { localQuestRepository->Annotate(std::move(notes)); });
+    }
     const auto& salvage = localQuestRepository->GetSalvage();
-    const std::string owner = OwnerOf(*localQuestRepository);
     const char* reason = nullptr;
-    if (!Files::Exists(localQuestRepository->GetFullFilename())) {
+    if (isLost) {
         reason = "The quest library is missing";
     } else if (salvage && salvage->damagedFileKeptAs != damageSeen) {
         damageSeen = salvage->damagedFileKeptAs;
         loginEndedByDamage = true;
         reason = "The quest library was damaged";
-    } else if (!owner.empty() && owner != AccountOf(*user)) {
+    } else if (const std::string owner = OwnerOf(*localQuestRepository); !owner.empty() && owner != AccountOf(*user)) {
         reason = "The quest library is another account's";
     } else {
-        // A library from before its account was noted in it is that of the user who is still logged in.
-        if (owner.empty()) {
-            QuestModel::QuestLibraryDocument::Notes notes = localQuestRepository->GetNotes();
-            notes.account = AccountOf(*user);
-            Log::Guarded([&] { localQuestRepository->Annotate(std::move(notes)); });
-        }
         return false;
     }
     Log::Warning(Text::Format("{0}; logging in again will fetch the quests from the portal.", reason));
