@@ -58,17 +58,21 @@ std::string AsidePathOf(const QuestModel::XMLFileQuestRepository& library, const
     return library.GetFullFilename() + ".aside-" + account;
 }
 
+/// A damaged file is copied aside rather than moved, since it stays the only home of its quests until the library
+/// or the next aside file holds what came back of it.
 QuestLibraryDocument ReadAside(const std::string& path, const std::string& account) {
     QuestLibraryDocument aside;
     if (Files::Exists(path)) {
+        const std::string text = Files::Read(path);
         try {
-            aside = QuestLibraryDocument::Parse(Files::Read(path));
+            aside = QuestLibraryDocument::Parse(text);
         } catch (const std::exception& exception) {
             int lost = 0;
-            aside = QuestLibraryDocument::Salvage(Files::Read(path), lost);
-            aside.notes.replacesPortalAsOf.reset();
+            aside = QuestLibraryDocument::Salvage(text, lost);
+            const std::string copy = Files::FreeName(path + ".damaged");
+            Files::Write(copy, text);
             Log::Error(Text::Format("{0} cannot be read whole, and is kept as {1}; {2} quests could not be read. {3}",
-                                    path, Files::MoveAside(path), lost, exception.what()));
+                                    path, copy, lost, exception.what()));
         }
     }
     aside.notes.account = account;
