@@ -9,7 +9,9 @@ function(lumaro_generate_terms texts folder)
     list(REMOVE_DUPLICATES keys)
     list(SORT keys)
 
+    set(code_all "")
     foreach(key IN LISTS keys)
+        string(APPEND code_all "    \"${key}\",\n")
         if(key MATCHES "^(([^/]+).*)/([^/]+)$")
             string(MAKE_C_IDENTIFIER "${CMAKE_MATCH_1}" group)
             string(MAKE_C_IDENTIFIER "${CMAKE_MATCH_3}" name)
@@ -26,6 +28,20 @@ function(lumaro_generate_terms texts folder)
             "namespace ScriptLocalization${group} { "
             "inline std::string ${name}() { return Localization::Translate(\"${key}\"); } }\n")
     endforeach()
+
+    # The texts that say that the files are damaged, which must not depend on them. Each a line without ";".
+    file(STRINGS ${texts} kept REGEX "^(Error/|Vexo/MessageBox/OkButton)[^=]*=")
+    set(code_kept "")
+    foreach(line IN LISTS kept)
+        string(REGEX MATCH "^([^=]*[^ =]) *= *(.*)$" ignored "${line}")
+        string(APPEND code_kept "    Localization::KeepLastResort(\"${CMAKE_MATCH_1}\", R\"~(${CMAKE_MATCH_2})~\");\n")
+    endforeach()
+    file(CONFIGURE OUTPUT ${folder}/terms/LastResort.h @ONLY CONTENT
+         "// Generated from the English texts.\n#pragma once\n\n#include \"engine/text/Localization.h\"\n\ninline void KeepLastResortTexts() {\n${code_kept}}\n")
+
+    # Every key, so that a file of texts that was cut short is found out.
+    file(CONFIGURE OUTPUT ${folder}/terms/AllKeys.h @ONLY CONTENT
+         "// Generated from the English texts.\n#pragma once\n\ninline constexpr const char* kAllTermKeys[] = {\n${code_all}};\n")
 
     list(REMOVE_DUPLICATES headers)
     foreach(header IN LISTS headers)

@@ -136,6 +136,12 @@ bool IsFolder(const std::string& path) {
     return fs::is_directory(path, ignored);
 }
 
+bool IsReadableFolder(const std::string& path) {
+    std::error_code error;
+    const fs::directory_iterator contents(path, error);
+    return !error;
+}
+
 std::vector<std::string> List(const std::string& folder) {
     std::vector<std::string> names;
     std::error_code ignored;

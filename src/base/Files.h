@@ -9,7 +9,12 @@
 class FileError : public std::runtime_error {
 public:
     FileError(const std::string& path, std::string_view reason)
-        : std::runtime_error(path + ": " + std::string(reason)) {}
+        : std::runtime_error(path + ": " + std::string(reason)), path(path) {}
+
+    const std::string& Path() const { return path; }
+
+private:
+    std::string path;
 };
 
 /// Paths are UTF-8, contents are raw bytes, and failures are `FileError`s.
@@ -23,6 +28,8 @@ bool IsPlainName(std::string_view name);
 
 bool Exists(const std::string& path);
 bool IsFolder(const std::string& path);
+/// Whether it is a folder whose contents this process may list: one that belongs to another user may not be.
+bool IsReadableFolder(const std::string& path);
 /// The names of the files and folders in `folder`, sorted; none when there is no such folder.
 std::vector<std::string> List(const std::string& folder);
 

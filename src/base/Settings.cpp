@@ -1,5 +1,6 @@
 #include "base/Settings.h"
 
+#include <filesystem>
 #include <map>
 
 #include "base/Assets.h"
@@ -12,6 +13,7 @@ namespace {
 using Values = std::map<std::string, std::string>;
 
 Values overrides;
+SetAsideFile setAside;
 
 Values ReadValues(const std::string& path) {
     // The parser's own message quotes the text around the mistake, which here may be a key.
@@ -25,8 +27,16 @@ Values ReadValues(const std::string& path) {
     return values;
 }
 
-const Values& Defaults() {
-    static const Values defaults = ReadValues(Assets::Path("settings.json"));
+/// Read again when the assets are moved, as tests do, and at each start.
+const Values& Defaults(bool isFresh = false) {
+    static std::string readFrom;
+    static Values defaults;
+    const std::string path = Assets::Path("settings.json");
+    if (readFrom != path || isFresh) {
+        readFrom.clear();
+        defaults = ReadValues(path);
+        readFrom = path;
+    }
     return defaults;
 }
 
@@ -43,16 +53,38 @@ void Set(const std::string& name, std::string value) {
 }
 
 void Override(const std::string& path) {
-    const Values& known = Defaults();
-    if (!Files::Exists(path)) return;
-    for (auto& [name, value] : ReadValues(path)) {
-        if (!known.contains(name)) Log::Warning(path + ": there is no setting \"" + name + "\"");
+    setAside = {};
+    // Anything that reads a path as a file, a folder in its place or a link that leads nowhere included.
+    std::error_code unknown;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path, unknown))) return;
+    Values values;
+    try {
+        values = ReadValues(path);
+    } catch (const std::exception& exception) {
+        setAside = {path, path};
+        Log::Guarded([&] { setAside.aside = Files::MoveAside(path); });
+        Log::Warning(std::string(exception.what()) + ". The defaults hold, and the file is kept as " + setAside.aside);
+        return;
+    }
+    const Values* known = nullptr;
+    Log::Guarded([&] { known = &Defaults(); });
+    for (auto& [name, value] : values) {
+        if (known && !known->contains(name)) Log::Warning(path + ": there is no setting \"" + name + "\"");
         Set(name, std::move(value));
     }
 }
 
+const SetAsideFile& SetAside() {
+    return setAside;
+}
+
+void CheckDefaults() {
+    Defaults(/*isFresh=*/true);
+}
+
 void Reset() {
     overrides.clear();
+    setAside = {};
 }
 
 }  // namespace Settings

@@ -12,6 +12,7 @@
 #include "base/Settings.h"
 #include "base/TempFolder.h"
 #include "base/Text.h"
+#include "support/LogWatch.h"
 
 TEST(Files, AWriteThatFailsHalfWayLeavesTheOldFileAndNoOther) {
     const TempFolder folder;
@@ -88,7 +89,7 @@ TEST(Files, APlainNameCannotLeaveItsFolder) {
     for (const char* name : {"", ".", "..", "../a", "/etc/a", "a\\b"}) EXPECT_FALSE(Files::IsPlainName(name)) << name;
 }
 
-TEST(Settings, ADamagedFileIsNamedButNotQuoted) {
+TEST(Settings, ADamagedFileIsNamedButNotQuotedAndIsMovedAside) {
     const TempFolder folder;
     const std::string path = folder.Path("settings.json");
     const std::string deep =
@@ -96,16 +97,17 @@ TEST(Settings, ADamagedFileIsNamedButNotQuoted) {
     for (const std::string& content : {std::string(R"({"key": "secret)"), std::string(R"(["secret"])"),
                                        std::string(R"({"key": ["secret"]})"), deep}) {
         Files::Write(path, content);
-        try {
-            Settings::Override(path);
-            ADD_FAILURE() << content;
-        } catch (const FileError& error) {
-            EXPECT_TRUE(Text::Contains(error.what(), path));
-            EXPECT_FALSE(Text::Contains(error.what(), "secret"));
-        }
+        Settings::Override(path);
+        EXPECT_EQ(Settings::SetAside().path, path);
+        EXPECT_EQ(Files::Read(Settings::SetAside().aside), content);
+        EXPECT_FALSE(Files::Exists(path));
+        EXPECT_TRUE(WasLogged(path));
+        EXPECT_FALSE(WasLogged("secret"));
+        Files::Remove(Settings::SetAside().aside);
     }
 
     Files::Write(path, R"({"key": "mine"})");
     Settings::Override(path);
     EXPECT_EQ(Settings::Get("key"), "mine");
+    EXPECT_EQ(Settings::SetAside().path, "");
 }

@@ -61,6 +61,35 @@ TEST_P(CameraGrid, FindsAtLeastWhatOpenCvFindsInEveryCellAndEveryMarkerFrom28Pix
     }
 }
 
+// A tile cut close, on a dark desk or a grey card, and a dim picture: the margin from paper down to the desk's colour,
+// and ink and paper 24 levels apart. What is read there must be right; a reader that takes half a dark margin for
+// paper reads ids that are not there.
+TEST_P(CameraGrid, ReadsNoWrongIdWithLittleMarginOrContrast) {
+    const cv::Vec4b desk(92, 64, 44, 255), card(150, 150, 146, 255);
+    const Print prints[] = {
+        {.margin = 0.5f, .beyond = desk},
+        {.margin = 0.25f, .beyond = desk},
+        {.margin = 0.5f, .beyond = card},
+        {.margin = 0, .beyond = card},
+        {.ink = {124, 124, 124, 255}, .paper = {148, 148, 148, 255}, .beyond = {148, 148, 148, 255}},
+        {.ink = {40, 40, 40, 255}, .paper = {64, 64, 64, 255}, .beyond = {64, 64, 64, 255}}};
+    const Sharpness sharpness = GetParam();
+    Reader reader;
+    for (const Print& print : prints) {
+        for (const float width : {23.0f, 31.0f, 50.0f, 90.0f}) {
+            for (const float turn : {0.0f, 12.0f}) {
+                SCOPED_TRACE(testing::Message()
+                             << width << " px, " << sharpness.Name() << ", turned " << turn << ", margin "
+                             << print.margin << ", paper " << int(print.paper[0]) << ", ink " << int(print.ink[0])
+                             << ", beyond " << int(print.beyond[0]));
+                const MarkerSheet sheet({640, 480}, width, turn, sharpness, 77 + std::uint64_t(width), print);
+                reader.Detect(sheet.picture);
+                EXPECT_EQ(Tally(sheet.ids, reader.markers.Ids()).wrong, 0);
+            }
+        }
+    }
+}
+
 TEST_P(CameraGrid, ReadsCloseUpsOfOneOrTwoTilesAsAPhoneTakesThem) {
     const Sharpness sharpness = GetParam();
     for (std::uint64_t seed = 1; seed <= 4; ++seed) {

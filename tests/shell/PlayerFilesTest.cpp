@@ -173,16 +173,76 @@ TEST_F(PlayerFiles, AListCannotLeadToAnotherFile) {
     }
 }
 
-TEST_F(PlayerFiles, AnUnreadableListAndTheFilesThatItNamedAreMovedAsideNotOverwritten) {
+TEST_F(PlayerFiles, ALostListIsMadeAgainFromThePlayersFilesWithTheirStars) {
+    ExpectLoggedError("accounts.xml");
+    game.AddPlayer("Ola");
+    Results().SaveNewLevelResult({.levelName = "m01level01", .starCount = 3});
+    game.AddPlayer("Łucja", 2);
+    const std::string list = Contents()["accounts.xml"];
+    const std::string damages[] = {"rubbish",
+                                   "",
+                                   list.substr(0, list.size() - 5),
+                                   "\xC3\x28 not UTF-8",
+                                   "<AccountManager><Accounts><Account accountName=\"Ola\"",
+                                   std::string(40 << 20, 'x')};
+    for (const std::string& damage : damages) {
+        game.Restart([&] {
+            Files::Remove(game.PathOf("accounts.xml.damaged"));
+            Files::Write(game.PathOf("accounts.xml"), damage);
+        });
+        game->Step();
+        EXPECT_FALSE(game->IsShown("ErrorBox")) << "nothing is lost";
+        EXPECT_EQ(Contents()["accounts.xml.damaged"].size(), damage.size());
+        EXPECT_FALSE(Manager().CheckIfNameIsAvailable("Ola"));
+        game.ChoosePlayer("Ola");
+        EXPECT_EQ(Results().GetStarCountForLevel("m01level01"), 3);
+        game.ChoosePlayer("Łucja");
+        EXPECT_TRUE(Results().IsModuleFinished(2));
+    }
+    game.Restart();
+    EXPECT_EQ(Manager().GetAccounts().accounts.size(), 2u) << "the list made again was stored";
+}
+
+TEST_F(PlayerFiles, AListThatIsLostWithAPlayersFileSaysSoAndMovesThatFileAsideNotOverwritten) {
     ExpectLoggedError("accounts.xml");
     game.AddPlayer("Ada", 3);
-    const std::string progress = Contents()["Ada.xml"];
-    game.Restart([&] { Files::Write(game.PathOf("accounts.xml"), "rubbish"); });
+    game.AddPlayer("Ben");
+    const std::string progress = Contents()["Ada.xml"].substr(0, 100);
+    game.Restart([&] {
+        Files::Write(game.PathOf("accounts.xml"), "rubbish");
+        Files::Write(game.PathOf("Ada.xml"), progress);
+    });
     Dismiss("Error/CannotReadPlayers");
+    EXPECT_FALSE(Manager().CheckIfNameIsAvailable("Ben"));
     game.AddPlayer("Ada");
 
     EXPECT_EQ(Contents()["accounts.xml.damaged"], "rubbish");
     EXPECT_EQ(Contents()["Ada.xml.unlisted"], progress);
+}
+
+TEST(PlayersFolder, ThatCannotBeReadIsNotTakenForOneWithNobodyInIt) {
+    const TempFolder home;
+    const std::string folder = home.Path("data");
+    ExpectLoggedError(folder);
+    // Root reads every folder, so a file stands where the folder should be: listing it fails just as listing another
+    // user's folder does.
+    Files::Write(folder, "");
+    RunningGame game{RunningGame::Options{.dataFolder = folder}};
+    game->Step();
+    const std::string said = game->TextOf("ErrorBox/Message");
+    EXPECT_TRUE(Text::Contains(said, folder)) << said;
+    game->PressKey(Key::Escape);
+    game->Tap("ChoosePlayerButton");
+    EXPECT_EQ(game->TextOf("EmptyHint/Text"), said);
+}
+
+TEST_F(PlayerFiles, ALanguageThatCannotBeStoredIsSpokenAndSaidToBeLost) {
+    ExpectLoggedError("preferences.json");
+    Block("preferences.json");
+    game->Tap("MainPanel/LanguageButton");
+    game->Tap("Flags/Polish");
+    EXPECT_EQ(Localization::CurrentLanguage(), "Polish");
+    Dismiss("Error/CannotSaveLanguage");
 }
 
 TEST_F(PlayerFiles, AListNestedTooDeepIsRefusedAndMovedAside) {

@@ -41,7 +41,8 @@ std::string Sharpness::Name() const {
     return sharpening > 0 ? "sharpened" : "sharp";
 }
 
-MarkerSheet::MarkerSheet(cv::Size frame, float markerPixels, float turn, Sharpness sharpness, std::uint64_t seed) {
+MarkerSheet::MarkerSheet(cv::Size frame, float markerPixels, float turn, Sharpness sharpness, std::uint64_t seed,
+                         const Print& print) {
     using MarkerCode::kCells;
     Random random(seed);
     shot = Fair(frame, sharpness, random);
@@ -58,7 +59,7 @@ MarkerSheet::MarkerSheet(cv::Size frame, float markerPixels, float turn, Sharpne
     const float reach = 1.3f / shot.zoom / pitch;
     const int columns = 2 * int(std::ceil(reach * (frame.width * cosine + frame.height * sine) / 2)) + 1;
     const int rows = 2 * int(std::ceil(reach * (frame.width * sine + frame.height * cosine) / 2)) + 1;
-    Image paper(rows * pitch, columns * pitch, kMarkerWhite);
+    Image paper(rows * pitch, columns * pitch, print.beyond);
 
     // A marker in the middle, moved by as much as leaves it whole. One that only just fits has to be seen squarely.
     const float room = std::min(float(pitch), (frame.height - 10) / shot.zoom - (kCells + 2.0f) / kCells * width) / 3;
@@ -90,7 +91,13 @@ MarkerSheet::MarkerSheet(cv::Size frame, float markerPixels, float turn, Sharpne
             corners.push_back({shot.Project(topLeft), shot.Project(topLeft + cv::Point2f(width, 0)),
                                shot.Project(topLeft + cv::Point2f(width, width)),
                                shot.Project(topLeft + cv::Point2f(0, width))});
-            MarkerImage(id, cell)(cv::Rect(margin, margin, width, width)).copyTo(paper(marker));
+            const int printed = cvRound(print.margin * cell);
+            paper(cv::Rect(marker.x - printed, marker.y - printed, width + 2 * printed, width + 2 * printed))
+                .setTo(print.paper);
+            const Image square = MarkerImage(id, cell)(cv::Rect(margin, margin, width, width));
+            square.forEach([&](const cv::Vec4b& colour, const int* at) {
+                paper(marker.y + at[0], marker.x + at[1]) = colour == kMarkerBlack ? print.ink : print.paper;
+            });
         }
     }
     picture = shot.Photograph(Table(std::move(paper)));

@@ -1,12 +1,19 @@
 #pragma once
 
 #include "engine/scene/Scene.h"
+#include "engine/text/Localization.h"
+
+#include <memory>
 
 struct GameConfig;
 struct LanguagesConfig;
+namespace QuestModel {
+class QuestEnvironmentRepository;
+}
 
 /// The managers that last the whole run.
-void BuildStartingScene(Scene& scene, const GameConfig& config, const LanguagesConfig& languages);
+void BuildStartingScene(Scene& scene, const GameConfig& config, const LanguagesConfig& languages,
+                        std::shared_ptr<QuestModel::QuestEnvironmentRepository> environments);
 void BuildLoadingScreen(Scene& scene);
 /// One scene for each level of the edition, which reads its file whenever it is loaded.
 void RegisterLevels(const GameConfig& config);
@@ -19,3 +26,5 @@ void BuildQuestEditor(Scene& scene);
 void BuildWorldMap(Scene& scene);
 void BuildIntro(Scene& scene);
 void BuildOutro(Scene& scene);
+/// In place of the game, when it cannot start: the reason, and the way out.
+void BuildStopScene(Scene& scene, const Caption& message);

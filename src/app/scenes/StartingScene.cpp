@@ -2,6 +2,7 @@
 #include "base/Assets.h"
 #include "base/Files.h"
 #include "base/Log.h"
+#include "base/Settings.h"
 #include "base/Text.h"
 #include "engine/Engine.h"
 #include "engine/Gallery.h"
@@ -18,10 +19,13 @@
 #include "shell/accounts/ResultsManager.h"
 #include "shell/audio/Audio.h"
 #include "shell/config/GameConfig.h"
+#include "shell/dialogs/MessageBox.h"
 #include "shell/menus/Scenery.h"
 #include "shell/system/DeviceGlue.h"
 #include "shell/system/KeysController.h"
 #include "shell/system/WindowsUpdateManager.h"
+#include "terms/AllKeys.h"
+#include "terms/Error.h"
 
 namespace {
 
@@ -39,12 +43,11 @@ void GiveTunes(BackgroundAudio& audio, const GameConfig& config) {
     }
 }
 
-void MakeServices(ServiceContainer& services) {
+void MakeServices(ServiceContainer& services, std::shared_ptr<QuestModel::QuestEnvironmentRepository> environments) {
     services.questRepository = std::make_shared<QuestModel::XMLFileQuestRepository>(Engine::Current().dataFolder);
     services.vexoCloudService =
         std::make_shared<VexoCloudService>(services.questRepository, QuestThumbnailGenerator::GenerateThumbnailTexture);
-    services.questEnvironmentRepository =
-        std::make_shared<QuestModel::QuestEnvironmentRepository>(Assets::Path("environments"));
+    services.questEnvironmentRepository = std::move(environments);
     services.questEnvironmentRepository->Initialize();
     services.questRepository->Initialize();
     services.vexoCloudService->ForgetUserUnlessLibraryIsTheirs();
@@ -70,10 +73,28 @@ void AddDeviceGlue(SceneObject& device) {
     device.Add<WindowsUpdateManager>();
 }
 
+/// What was found damaged before the first window: the player hears of it over the loading screen.
+class StartNotices : public Component {
+public:
+    void OnFirstFrame() override {
+        for (const std::string& path : Localization::DamagedFiles()) ReportDamagedInstall(path);
+        // Every other language falls back on English, which must have them all.
+        const std::vector<std::string> english = Localization::Keys(Localization::kFallbackLanguage);
+        const bool isWhole = std::ranges::all_of(
+            kAllTermKeys, [&](const char* key) { return std::ranges::binary_search(english, std::string_view(key)); });
+        if (!isWhole) ReportDamagedInstall(Assets::Path("texts/English.txt"));
+        if (const Settings::SetAsideFile& settings = Settings::SetAside(); !settings.path.empty()) {
+            ShowErrorBox(NamingPaths(ScriptTerms::Error::SettingsDamaged,
+                                     {{"{file}", settings.path}, {"{aside}", settings.aside}}));
+        }
+    }
+};
+
 }  // namespace
 
 // The managers wake in this order, and each may use those before it.
-void BuildStartingScene(Scene& scene, const GameConfig& config, const LanguagesConfig& languages) {
+void BuildStartingScene(Scene& scene, const GameConfig& config, const LanguagesConfig& languages,
+                        std::shared_ptr<QuestModel::QuestEnvironmentRepository> environments) {
     RemoveLeftoversOfKilledSaves();
     AddManager<GameConfigManager>(scene, config, languages);
     AddManager<Translator>(scene);
@@ -82,9 +103,10 @@ void BuildStartingScene(Scene& scene, const GameConfig& config, const LanguagesC
     AddManager<AccountsManager>(scene);
     AddManager<ResultsManager>(scene);
     AddManager<PreferenceManager>(scene);
-    MakeServices(AddManager<ServiceContainer>(scene));
+    MakeServices(AddManager<ServiceContainer>(scene), std::move(environments));
     AddManager<LoadingSceneManager>(scene);
     AddDeviceGlue(scene.Add("Device"));
 
     ui::AddCanvas(scene).Backdrop(EditionBackdrop(config.GameVersion));
+    scene.Add("StartNotices").Add<StartNotices>();
 }

@@ -1,6 +1,7 @@
 #include "engine/text/Localization.h"
 
 #include <map>
+#include <set>
 
 #include "base/Assets.h"
 #include "base/Files.h"
@@ -27,11 +28,40 @@ struct Table {
     }
 };
 
+/// Texts that the program carries, for when the files that should hold them are damaged.
+std::map<std::string, std::string, std::less<>>& LastResort() {
+    static std::map<std::string, std::string, std::less<>> texts;
+    return texts;
+}
+
+bool IsUtf8(std::string_view text) {
+    for (size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const size_t length = lead < 0x80           ? 1
+                              : (lead >> 5) == 0x6  ? 2
+                              : (lead >> 4) == 0xE  ? 3
+                              : (lead >> 3) == 0x1E ? 4
+                                                    : 0;
+        if (length == 0 || at + length > text.size()) return false;
+        for (size_t next = at + 1; next < at + length; ++next) {
+            if ((static_cast<unsigned char>(text[next]) >> 6) != 0x2) return false;
+        }
+        at += length;
+    }
+    return true;
+}
+
+std::string PathOf(const std::string& language) {
+    return Assets::Path("texts/" + language + std::string(kExtension));
+}
+
 Table ReadTable(const std::string& language) {
-    const std::string path = Assets::Path("texts/" + language + std::string(kExtension));
+    const std::string path = PathOf(language);
     Table table{language};
+    const std::string content = Files::Read(path);
+    if (!IsUtf8(content)) throw FileError(path, "not UTF-8");
     int number = 0;
-    for (const std::string& line : Text::Split(Files::Read(path), '\n')) {
+    for (const std::string& line : Text::Split(content, '\n')) {
         ++number;
         if (line.starts_with('#') || Text::Trim(line).empty()) continue;
         const size_t equals = line.find('=');
@@ -42,6 +72,7 @@ Table ReadTable(const std::string& language) {
                                                .second;
         if (!isNew) Log::Error(Text::Format("{0}:{1}: expected \"Key = text\" with a key of its own", path, number));
     }
+    if (table.texts.empty()) throw FileError(path, "no texts");
     return table;
 }
 
@@ -53,12 +84,21 @@ struct Service {
 
     void Read() {
         tables = {Table{kFallbackLanguage}};
-        Log::Guarded([&] { tables.front() = ReadTable(kFallbackLanguage); });
+        damaged.clear();
+        ReadInto(tables.front());
         for (const std::string& file : Files::List(Assets::Path("texts"))) {
             if (!file.ends_with(kExtension)) continue;
             const std::string language = file.substr(0, file.size() - kExtension.size());
-            if (!Known(language)) Log::Guarded([&] { tables.push_back(ReadTable(language)); });
+            if (Known(language)) continue;
+            Table table{language};
+            if (ReadInto(table)) tables.push_back(std::move(table));
         }
+    }
+
+    bool ReadInto(Table& table) {
+        if (Log::Guarded([&] { table = ReadTable(table.language); })) return true;
+        damaged.push_back(PathOf(table.language));
+        return false;
     }
 
     const Table* Known(std::string_view language) const {
@@ -67,6 +107,8 @@ struct Service {
     }
 
     std::vector<Table> tables;
+    std::vector<std::string> damaged;
+    std::set<std::string, std::less<>> missing;
     std::string current = Preferences::GetString(kPreferenceKey);
     Event<> changed;
 };
@@ -106,12 +148,13 @@ const std::string& CurrentLanguage() {
     return Shared<Service>().current;
 }
 
-void SetLanguage(const std::string& language) {
-    if (!HasLanguage(language) || language == CurrentLanguage()) return;
+bool SetLanguage(const std::string& language) {
+    if (!HasLanguage(language) || language == CurrentLanguage()) return true;
     Shared<Service>().current = language;
     Preferences::SetString(kPreferenceKey, language);
-    Preferences::Save();
+    const bool isSaved = Preferences::Save();
     LanguageChanged().Raise();
+    return isSaved;
 }
 
 Event<>& LanguageChanged() {
@@ -143,13 +186,26 @@ std::vector<std::string> Keys(std::string_view language) {
 std::optional<std::string> Find(std::string_view key, std::string_view language) {
     const std::string* text = TableOf(language).Find(key);
     if (!text) text = TableOf(kFallbackLanguage).Find(key);
+    if (!text) {
+        const auto kept = LastResort().find(key);
+        if (kept != LastResort().end()) text = &kept->second;
+    }
     return text ? std::optional(*text) : std::nullopt;
 }
 
 std::string Raw(std::string_view key, std::string_view language) {
     if (auto text = Find(key, language)) return *text;
-    Log::Error("No language has the term " + std::string(key));
+    // A text is asked for at every frame that shows it.
+    if (Shared<Service>().missing.emplace(key).second) Log::Error("No language has the term " + std::string(key));
     return std::string(key);
+}
+
+const std::vector<std::string>& DamagedFiles() {
+    return Shared<Service>().damaged;
+}
+
+void KeepLastResort(std::string_view key, std::string_view text) {
+    LastResort().emplace(key, Text::Replace(text, "\\n", "\n"));
 }
 
 std::string Translate(std::string_view key, std::string_view language) {

@@ -25,7 +25,8 @@ std::vector<std::string> Languages();
 bool HasLanguage(std::string_view language);
 const std::string& CurrentLanguage();
 /// Stores the choice and raises `LanguageChanged`. A language that is unknown or current already changes nothing.
-void SetLanguage(const std::string& language);
+/// Returns false when the choice holds for this run only, as it could not be stored.
+bool SetLanguage(const std::string& language);
 Event<>& LanguageChanged();
 /// Reads the files again, and raises `LanguageChanged`.
 void Refresh();
@@ -37,10 +38,16 @@ std::vector<std::string> Keys(std::string_view language = {});
 
 /// The language's own text, or else the English one, just as the file has it.
 std::optional<std::string> Find(std::string_view key, std::string_view language = {});
-/// The same, but a key that no file has is logged as an error and answered with itself.
+/// The same, but a key that no file has is logged as an error, once, and answered with itself.
 std::string Raw(std::string_view key, std::string_view language = {});
 /// `Raw`, ready to be shown.
 std::string Translate(std::string_view key, std::string_view language = {});
+
+/// The files of texts that could not be read, or held no text, as the last reading found them.
+const std::vector<std::string>& DamagedFiles();
+/// Gives a term an English text of the program's own, which answers only when no file has the term: the few texts
+/// that tell that the files are damaged must not depend on them.
+void KeepLastResort(std::string_view key, std::string_view text);
 
 /// In a right-to-left language, marks the direction of each line and breaks lines longer than `maxLineLength`
 /// characters between words. Letters are never reordered: the typesetter does that.

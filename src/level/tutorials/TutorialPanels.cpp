@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "base/Files.h"
 #include "base/Log.h"
 #include "engine/Engine.h"
 #include "language/catalogue/ProgramFromNames.h"
@@ -9,6 +10,7 @@
 #include "level/tutorials/IllustrationView.h"
 #include "shell/accounts/PreferenceManager.h"
 #include "shell/dialogs/Dialogs.h"
+#include "shell/dialogs/MessageBox.h"
 #include "terms/Tutorial.h"
 
 using namespace ui::theme;
@@ -83,6 +85,17 @@ void FurnishPanel(ui::Builder& panel, const std::string& name, const TutorialDef
     AddCloseButton(panel, "TutorialCloseButton");
 }
 
+/// The level plays on without a tutorial whose file, or whose legend, is damaged.
+std::optional<TutorialDefinition> ReadTutorial(const std::string& name) {
+    try {
+        return TutorialDefinition::Load(name);
+    } catch (const FileError& error) {
+        Log::Error(error.what());
+        ReportDamagedInstall(error.Path());
+        return std::nullopt;
+    }
+}
+
 }  // namespace
 
 namespace TutorialPanels {
@@ -99,16 +112,19 @@ Ref<SceneObject> Make(const std::string& name, SceneObject& host) {
     const auto& registered = Shared<Registry>().panels;
     const auto found = registered.find(name);
     if (found == registered.end()) return MakePages(name, host);
+    if (!ReadTutorial(name)) return {};
     return ui::Builder(found->second.Instantiate(host)).Named(name).Fill();
 }
 
 Ref<SceneObject> MakePages(const std::string& name, SceneObject& host) {
     Ref<SceneObject> panel;
     if (Exists(name)) {
-        Log::Guarded([&] {
-            const TutorialDefinition tutorial = TutorialDefinition::Load(name);
-            panel = ui::Builder(host).Popup(name, [&](ui::Builder& popup) { FurnishPanel(popup, name, tutorial); });
-        });
+        if (const std::optional<TutorialDefinition> tutorial = ReadTutorial(name)) {
+            Log::Guarded([&] {
+                panel =
+                    ui::Builder(host).Popup(name, [&](ui::Builder& popup) { FurnishPanel(popup, name, *tutorial); });
+            });
+        }
     } else {
         Log::Warning("There is no tutorial " + name);
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <numeric>
 #include <opencv2/imgproc.hpp>
 
 #include "markers/MarkerCode.h"
@@ -18,15 +19,26 @@ constexpr int kGrid = kCells + 2;
 constexpr int kMiddle = kGrid / 2;
 constexpr int kMarginRing = kMiddle;
 constexpr int kBorderRing = kMiddle - 1;
+constexpr int kFirstData = kMiddle - kDataCells / 2;
 using Cells = cv::Matx<float, kGrid, kGrid>;
 
-/// Black ink reflects no more than this share of what paper does, even with some glare on it.
-constexpr float kBrightestInk = 0.7f;
-constexpr float kLeastContrast = 16;
+/// Levels between ink and paper: a dim classroom and a cheap webcam leave little more.
+constexpr float kLeastContrast = 10;
 
 /// On the scale from ink (0) to paper (1), a cell this close to the middle could be either.
 constexpr float kDoubt = 0.06f;
-constexpr int kMostDarkMarginCells = 6;
+/// A tile cut close, touching another or lying on a dark desk has little margin, but the outline that was traced
+/// shows that at least some of it is lighter than the border. The margin ring has 32 cells; where more of them are
+/// dark, a dark desk around a thin margin reads as ids that are not there.
+struct MarginRule {
+    float dark;  ///< on the scale from ink to paper
+    int mostDarkCells;
+};
+constexpr MarginRule kAnyMargin{0.3f, 8};
+/// Plain stripes are a key cap's bar as often as a marker, so they need the margin that a printed tile has.
+constexpr MarginRule kStripesMargin{0.5f, 6};
+/// The margin is taken for the paper that the light falls on only where it is all this close to the paper within.
+constexpr float kPlainMargin = 0.75f;
 
 /// How far, as a root mean square over a cell on the scale from ink to paper, a marker may look from its cells; and
 /// how much further for each pixel less in a cell, since a corner found a pixel off does more harm there.
@@ -38,8 +50,10 @@ constexpr float kStripesStrictness = 0.6f;
 constexpr float kSure = 0.02f;
 /// In cells: even the sharpest picture mixes a little of each cell into the next.
 constexpr float kLeastBlur = 0.05f;
-/// Pixels that a corner may be off.
+/// Pixels that a corner may be off; and cells that the grid may stray within a marker, where a lens bends it or the
+/// paper is not flat.
 constexpr float kStray = 0.6f;
+constexpr float kStrayCells = 0.15f;
 
 /// The power that turns a level into what is read: a camera's curve is about 2.2.
 constexpr float kCurve = 1.5f;
@@ -52,6 +66,10 @@ const std::array<float, 256> kLight = [] {
     for (int level = 0; level < 256; ++level) light[level] = 255 * std::pow(level / 255.0f, kCurve);
     return light;
 }();
+
+float LevelOf(float light) {
+    return 255 * std::pow(std::max(light, 0.0f) / 255, 1 / kCurve);
+}
 
 /// The light between pixels.
 float SampleLight(const cv::Mat1b& grey, cv::Point2f point) {
@@ -174,15 +192,30 @@ float RingMean(const Cells& cells, int ring) {
 /// The scale from ink (0) to paper (1), under light that may fall off across the marker.
 class InkToPaper {
 public:
-    static std::optional<InkToPaper> Measure(const Cells& brightness) {
+    /// `sharp` is the light of the cells with the blur taken out, `blurred` as it was sampled.
+    static std::optional<InkToPaper> Measure(const Cells& sharp, const Cells& blurred) {
         InkToPaper scale;
-        scale.paper = RingMean(brightness, kMarginRing);
-        scale.ink = RingMean(brightness, kBorderRing);
-        if (scale.paper - scale.ink < kLeastContrast || scale.ink > kBrightestInk * scale.paper) return {};
+        scale.ink = RingMean(sharp, kBorderRing);
+        scale.paper = RingMean(blurred, kMarginRing);
+        // The margin is the paper where it is plain all round, and then it also tells how the light falls across the
+        // marker. A tile may lie on a dark desk or a grey card, though, and then the paper is the five brightest cells
+        // that spell the id, since every row spells at least one white cell.
+        bool plain = true;
+        ForRing(kMarginRing, [&](int row, int column) { plain &= scale.Share(blurred(row, column)) > kPlainMargin; });
+        if (!plain) {
+            std::array<float, kDataCells * kDataCells> data;
+            for (int i = 0; i < kDataCells * kDataCells; ++i) {
+                data[i] = sharp(kFirstData + i / kDataCells, kFirstData + i % kDataCells);
+            }
+            std::ranges::nth_element(data, data.begin() + kDataCells, std::greater{});
+            scale.paper = std::accumulate(data.begin(), data.begin() + kDataCells, 0.0f) / kDataCells;
+        }
+        if (LevelOf(scale.paper) - LevelOf(scale.ink) < kLeastContrast) return {};
+        if (!plain) return scale;
         float spread = 0;
         ForRing(kMarginRing, [&](int row, int column) {
             const cv::Point2f place(column - kMiddle, row - kMiddle);
-            scale.slope += place * (brightness(row, column) / scale.paper);
+            scale.slope += place * (blurred(row, column) / scale.paper);
             spread += place.x * place.x;
         });
         scale.slope /= spread;
@@ -192,10 +225,12 @@ public:
     /// `place` is in cells, from the middle cell.
     float operator()(float brightness, cv::Point2f place) const {
         const float light = std::max(1 + slope.dot(place), 0.25f);
-        return (brightness / light - ink) / (paper - ink);
+        return Share(brightness / light);
     }
 
 private:
+    float Share(float brightness) const { return (brightness - ink) / (paper - ink); }
+
     float paper = 0;
     float ink = 0;
     cv::Point2f slope;
@@ -242,10 +277,10 @@ Cells Unblurred(const Cells& cells, float blur) {
     return unmixing * cells * unmixing.t();
 }
 
-bool HasMargin(const Cells& cells) {
+bool HasMargin(const Cells& cells, MarginRule rule) {
     int darkInMargin = 0;
-    ForRing(kMarginRing, [&](int row, int column) { darkInMargin += cells(row, column) < 0.5f; });
-    return darkInMargin <= kMostDarkMarginCells;
+    ForRing(kMarginRing, [&](int row, int column) { darkInMargin += cells(row, column) < rule.dark; });
+    return darkInMargin <= rule.mostDarkCells;
 }
 
 bool HasBorder(const Cells& sharp) {
@@ -268,7 +303,9 @@ bool LooksLikeItsCells(const cv::Mat1b& grey, const Outline& outline, const InkT
     }
     const float pixelsPerCell = PixelsPerCell(outline.corners);
     const float blur = std::max(outline.blur / pixelsPerCell, kLeastBlur);
-    const std::array shifts = {-kStray / pixelsPerCell, 0.0f, kStray / pixelsPerCell};
+    const bool stripes = MarkerCode::IsPlainStripes(id);
+    const float stray = std::max(kStray / pixelsPerCell, stripes ? 0 : kStrayCells);
+    const std::array shifts = {-stray, 0.0f, stray};
 
     // Three places across each cell that spells the id, where an icon leaves gaps. What each cell gives to a place,
     // shifted either way, is the same along both axes, and only the nearest cells give anything; the ideal is blurred
@@ -300,7 +337,7 @@ bool LooksLikeItsCells(const cv::Mat1b& grey, const Outline& outline, const InkT
         }
     }
     for (int i = 0; i < kPlaces; ++i) {
-        const int inCell = kMiddle - kDataCells / 2 + i / kPerCell;
+        const int inCell = kFirstData + i / kPerCell;
         places[i] = inCell + (i % kPerCell - 1) / float(kPerCell);
         for (std::size_t shift = 0; shift < shifts.size(); ++shift) {
             Shares& these = shares[shift][i];
@@ -339,16 +376,15 @@ bool LooksLikeItsCells(const cv::Mat1b& grey, const Outline& outline, const InkT
     }
     const float worst = std::sqrt(*std::max_element(misfits.val, misfits.val + kDataCells * kDataCells));
     // A bar in a key cap or a bold letter can show plain stripes, so those must fit better.
-    const float strictness = MarkerCode::IsPlainStripes(id) ? kStripesStrictness : 1;
+    const float strictness = stripes ? kStripesStrictness : 1;
     return worst < strictness * (kLargestMisfit + kCoarseMisfit / pixelsPerCell);
 }
 
 std::optional<int> ReadUpright(const Cells& cells) {
-    constexpr int kFirst = kMiddle - kDataCells / 2;
     int id = 0;
-    for (int row = kFirst; row < kFirst + kDataCells; ++row) {
+    for (int row = kFirstData; row < kFirstData + kDataCells; ++row) {
         int word = 0;
-        for (int column = kFirst; column < kFirst + kDataCells; ++column) {
+        for (int column = kFirstData; column < kFirstData + kDataCells; ++column) {
             const float level = cells(row, column);
             if (std::abs(level - 0.5f) < kDoubt) return {};
             word = word << 1 | (level > 0.5f);
@@ -376,14 +412,16 @@ std::optional<Marker> ReadMarker(const cv::Mat1b& grey, const Quad& found) {
     if (!FrameShape{grey.size()}.Contains(outline.corners)) return {};
 
     const Cells brightness = SampleCells(grey, outline.corners);
-    const std::optional<InkToPaper> scale = InkToPaper::Measure(brightness);
+    const Cells unblurred = Unblurred(brightness, std::max(outline.blur / PixelsPerCell(outline.corners), kLeastBlur));
+    const std::optional<InkToPaper> scale = InkToPaper::Measure(unblurred, brightness);
     if (!scale) return {};
-    const Cells cells = Normalised(brightness, *scale);
-    if (!HasMargin(cells)) return {};
-    Cells sharp = Unblurred(cells, std::max(outline.blur / PixelsPerCell(outline.corners), kLeastBlur));
+    const Cells margin = Normalised(brightness, *scale);
+    if (!HasMargin(margin, kAnyMargin)) return {};
+    Cells sharp = Normalised(unblurred, *scale);
     if (!HasBorder(sharp)) return {};
     for (int turn = 0; turn < 4; ++turn) {
         if (const std::optional<int> id = ReadUpright(sharp)) {
+            if (MarkerCode::IsPlainStripes(*id) && !HasMargin(margin, kStripesMargin)) return {};
             if (!LooksLikeItsCells(grey, outline, *scale, sharp, *id)) return {};
             return Marker{*id, outline.corners};
         }

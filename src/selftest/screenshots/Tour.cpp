@@ -1,6 +1,8 @@
 #include "selftest/screenshots/Tour.h"
 
+#include "base/Assets.h"
 #include "base/DateTime.h"
+#include "base/Files.h"
 #include "base/Text.h"
 #include "capture/camera/scan/FunctionController.h"
 #include "engine/Engine.h"
@@ -24,7 +26,9 @@
 #include "shell/ServiceContainer.h"
 #include "shell/accounts/AccountsManager.h"
 #include "shell/config/GameConfig.h"
+#include "shell/dialogs/MessageBox.h"
 #include "shell/map/WorldAtlas.h"
+#include "terms/Error.h"
 #include "terms/Vexo.h"
 
 namespace {
@@ -88,11 +92,38 @@ void VisitSettings(Tour tour, const std::string& button) {
     tour.Press("SettingsPanel/BackButton");
 }
 
+/// The error box with a message that the tour cannot bring about: a second copy, a damaged file, a full disk.
+void ShootErrorBox(Tour tour, const std::string& name, const Caption& message) {
+    tour.Shoot(name, [message](Tour each) {
+        each.PressIfShown("ErrorBox/Buttons/OKButton");
+        each.Call([message] { ShowErrorBox(message); });
+        each.Wait("ErrorBox");
+    });
+    tour.Press("ErrorBox/Buttons/OKButton");
+}
+
+void VisitStartProblems(Tour tour) {
+    const std::string settings = Files::Join(Files::UserConfigFolder(), "settings.json");
+    const std::string texts = Assets::Path("texts/English.txt");
+    ShootErrorBox(tour, "AlreadyOpen", ScriptTerms::Error::AlreadyOpen);
+    ShootErrorBox(
+        tour, "SettingsDamaged",
+        NamingPaths(ScriptTerms::Error::SettingsDamaged, {{"{file}", settings}, {"{aside}", settings + ".damaged"}}));
+    ShootErrorBox(tour, "InstallDamaged",
+                  NamingPaths(ScriptTerms::Error::InstallDamaged, {{"{file}", Assets::Path("blocks/blocks.json")}}));
+    ShootErrorBox(tour, "InstallDamagedPlayOn",
+                  NamingPaths(ScriptTerms::Error::InstallDamagedPlayOn, {{"{file}", texts}}));
+    ShootErrorBox(tour, "CannotOpenPlayers",
+                  NamingPaths(ScriptTerms::Error::CannotOpenPlayers, {{"{folder}", Engine::Current().dataFolder}}));
+    ShootErrorBox(tour, "CannotSaveLanguage", ScriptTerms::Error::CannotSaveLanguage);
+}
+
 void VisitMainMenu(Tour tour) {
     tour.Shoot("MainMenu", "MainPanel");
     VisitSettings(tour, "MainPanel/Buttons/SettingsButton");
     tour.Visit("AboutButton", "AboutGame", "BackButton");
     tour.Visit("MainPanel/ExitButton", "ExitGameConfirmPopup", "MiddlePanel/NoButton");
+    VisitStartProblems(tour);
 
     tour.Press("ChoosePlayerButton");
     tour.Shoot("NoPlayers", "ChoosePlayerPanel");

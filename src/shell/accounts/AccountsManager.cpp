@@ -14,6 +14,7 @@
 #include "shell/map/WorldButtons.h"
 #include "terms/Common.h"
 #include "terms/Error.h"
+#include "terms/MainMenu.h"
 
 namespace {
 
@@ -29,8 +30,40 @@ void AccountsManager::OnStart() {
     Singleton::OnStart();
     rootFolder = Engine::Current().dataFolder;
     path = Files::Join(rootFolder, Accounts::kFileName);
+    if (!Files::IsReadableFolder(rootFolder)) {
+        // Another user's folder looks empty to us: nobody must think that the players are gone.
+        Log::Error(rootFolder + " cannot be read");
+        isFolderUnreadable = true;
+        ShowErrorBox(WhyNobodyIsHere());
+        return;
+    }
     if (!Files::Exists(path)) return;
-    isListUnreadable = !TryOrShowError(ScriptTerms::Error::CannotReadPlayers, [&] { accounts = Accounts::Load(path); });
+    if (Log::Guarded([&] { accounts = Accounts::Load(path); })) return;
+    isListUnreadable = true;
+    if (!RebuildList()) ShowErrorBox(ScriptTerms::Error::CannotReadPlayers);
+}
+
+Caption AccountsManager::WhyNobodyIsHere() const {
+    if (!isFolderUnreadable) return ScriptTerms::MainMenu::NoPlayersYet;
+    return NamingPaths(ScriptTerms::Error::CannotOpenPlayers, {{"{folder}", rootFolder}});
+}
+
+bool AccountsManager::RebuildList() {
+    Accounts found;
+    bool isWhole = true;
+    for (const std::string& name : Files::List(rootFolder)) {
+        if (!name.ends_with(".xml")) continue;
+        const Account account = Account::Named(name.substr(0, name.size() - 4));
+        if (!account.HasUsableFile() || account.file != name) continue;
+        const bool isPlayer = UserData::IsPlayerFile(Files::Join(rootFolder, name));
+        if (isPlayer) found.accounts.push_back(account);
+        isWhole = isWhole && isPlayer;
+    }
+    if (found.accounts.empty()) return false;
+    Log::Warning(
+        Text::Format("The list of players was made again from the files of {0} players", found.accounts.size()));
+    const bool isSaved = Log::Guarded([&] { SaveList(std::move(found)); });
+    return isWhole && isSaved;
 }
 
 const Accounts& AccountsManager::GetAccounts() {

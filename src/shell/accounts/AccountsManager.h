@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/text/Localization.h"
 #include "shell/accounts/Accounts.h"
 #include "shell/framework/Singleton.h"
 
@@ -30,6 +31,10 @@ public:
     /// What must be typed after the teacher's name to make that account. Never log it.
     static std::string secondPartOfPassword();
 
+    /// What the list of players says while it is empty: that nobody has been made yet, or that the players' folder
+    /// could not be read.
+    Caption WhyNobodyIsHere() const;
+
     /// The player who was chosen last. In teacher mode it stays the teacher, whoever's progress is shown.
     std::string currentAccountName;
     /// A player was made or deleted.
@@ -37,6 +42,8 @@ public:
 
 private:
     void OnStart() override;
+    /// From the players' own files, when the list is lost. Returns whether every player's file could be read.
+    bool RebuildList();
     void SaveList(Accounts changed);
     void AddAccount(const Account& account, int modules);
     void RemoveAccount(const Account& account);
@@ -46,5 +53,6 @@ private:
     Accounts accounts;
     /// The file at `path` could not be read, and must be moved aside before a list is written there.
     bool isListUnreadable = false;
+    bool isFolderUnreadable = false;
     std::string accountNameToDelete;
 };

@@ -4,6 +4,7 @@
 #include <pugixml.hpp>
 
 #include "base/Files.h"
+#include "base/Log.h"
 #include "base/Text.h"
 #include "engine/Preferences.h"
 #include "shell/accounts/EncryptedXml.h"
@@ -167,6 +168,17 @@ UserData UserData::Load(const std::string& path, const std::string& accountName)
         return ConvertFromOldSystem(path, accountName, ReadProgress(root));
     }
     throw FileError(path, "not a player's file");
+}
+
+bool UserData::IsPlayerFile(const std::string& path) {
+    pugi::xml_document document;
+    try {
+        kFile.DecryptAndDeserialize(path, document);
+    } catch (const std::exception& exception) {
+        Log::Warning(exception.what());
+        return false;
+    }
+    return document.child("UserData") || document.child("GameProgress");
 }
 
 void UserData::Save(const std::string& path) const {

@@ -20,6 +20,8 @@ struct UserData {
     /// Converts a file of the older format, which held only the progress. Throws a `FileError`.
     static UserData Load(const std::string& path, const std::string& accountName);
     void Save(const std::string& path) const;
+    /// Whether the file can be read as a player's, of either format, without converting it.
+    static bool IsPlayerFile(const std::string& path);
 
     /// Where a conversion keeps the old file.
     static std::string BackupPathOf(const std::string& path) { return path + ".backup"; }

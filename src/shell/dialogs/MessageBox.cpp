@@ -1,6 +1,10 @@
 #include "shell/dialogs/MessageBox.h"
 
+#include <set>
+
 #include "base/Log.h"
+#include "base/Text.h"
+#include "engine/Engine.h"
 #include "engine/ui/Builder.h"
 #include "terms/Error.h"
 #include "terms/Vexo.h"
@@ -12,6 +16,10 @@ using namespace ui::theme;
 namespace Captions = ScriptTerms::Vexo_MessageBox;
 
 constexpr int kErrorSortingOrder = 2000;
+
+struct ReportedDamage {
+    std::set<std::string> paths;
+};
 
 struct ButtonPrototype {
     const char* name;
@@ -113,6 +121,27 @@ MessageBox& ShowErrorBox(Caption message) {
     MessageBox& box = shown ? shown->Get<MessageBox>() : MakeErrorBox();
     box.Show(ScriptTerms::Error::Title, std::move(message), MessageBox::MessageBoxButtons::OK);
     return box;
+}
+
+Caption NamingPaths(Term message, std::vector<std::pair<std::string, std::string>> paths) {
+    return [message, paths = std::move(paths)] {
+        std::string text = Localization::Translate(message);
+        // Isolated from the text around it, as a run that reads from left to right.
+        for (const auto& [placeholder, path] : paths)
+            text = Text::Replace(text, placeholder, "\u2066" + path + "\u2069");
+        return text;
+    };
+}
+
+MessageBox& ShowLastErrorBox(Caption message) {
+    MessageBox& box = ShowErrorBox(std::move(message));
+    box.onHide.Add(box, [] { Engine::Current().Quit(1); });
+    return box;
+}
+
+void ReportDamagedInstall(const std::string& path) {
+    if (!Shared<ReportedDamage>().paths.insert(path).second) return;
+    ShowErrorBox(NamingPaths(ScriptTerms::Error::InstallDamagedPlayOn, {{"{file}", path}}));
 }
 
 bool TryOrShowError(Caption message, const std::function<void()>& action) {

@@ -53,5 +53,15 @@ MessageBox& AddMessageBox(ui::Builder parent, std::string name = "MessageBox");
 /// scene until its OK button is pressed; a later message takes the place of the one it shows.
 MessageBox& ShowErrorBox(Caption message);
 
+/// A message that names files or folders: each placeholder, such as "{file}", becomes its path, which keeps its order
+/// of letters in a text that reads from right to left.
+Caption NamingPaths(Term message, std::vector<std::pair<std::string, std::string>> paths);
+
+/// The error box of a game that cannot go on: the game ends as the box closes.
+MessageBox& ShowLastErrorBox(Caption message);
+
+/// Tells the player, once in a run, that a file of the game's own is damaged or missing, and that the game plays on.
+void ReportDamagedInstall(const std::string& path);
+
 /// Runs `action`. If that throws, logs why, shows `message` in the error box and returns false.
 bool TryOrShowError(Caption message, const std::function<void()>& action);

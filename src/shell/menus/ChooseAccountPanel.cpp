@@ -71,7 +71,12 @@ ChooseAccountPanelController& AddChooseAccountPanel(ui::Builder canvas) {
             .Grow();
         chooser.emptyHint = panel.Column("EmptyHint", [](ui::Builder& hint) {
             hint.Floating().Image("Picture", "characters/beaver-yellow-cheer").Height(220);
-            hint.Label("Text", Terms::NoPlayersYet).MaxWidth(620);
+            hint.Label("Text",
+                       [] {
+                           const Ref<AccountsManager>& accounts = AccountsManager::instance();
+                           return (accounts ? accounts->WhyNobodyIsHere() : Caption(Terms::NoPlayersYet)).Get();
+                       })
+                .MaxWidth(620);
         });
         panel.Button("NewPlayerButton", Terms::NewPlayer, "icons/player-add")
             .Tint(kOrange)

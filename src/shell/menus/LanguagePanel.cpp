@@ -2,7 +2,9 @@
 
 #include "shell/config/GameConfig.h"
 #include "shell/dialogs/Dialogs.h"
+#include "shell/dialogs/MessageBox.h"
 #include "terms/Common.h"
+#include "terms/Error.h"
 #include "terms/MainMenu.h"
 
 using namespace ui::theme;
@@ -33,7 +35,9 @@ void LanguagePanelController::InstantiateFlags(const LanguagesConfig& config) {
     for (const LanguagesConfig::LanguageConfig& entry : config.languageConfig) {
         if (!entry.enabled || !Localization::HasLanguage(entry.language)) continue;
         AddFlagButton(*container, entry)
-            .OnClick([language = entry.language] { Localization::SetLanguage(language); })
+            .OnClick([language = entry.language] {
+                if (!Localization::SetLanguage(language)) ShowErrorBox(ScriptTerms::Error::CannotSaveLanguage);
+            })
             .Closes(object);
     }
 }
