@@ -625,7 +625,9 @@ void VisitVexo(Tour tour) {
             const std::string library = ServiceContainer::instance()->GetQuestRepository().GetFullFilename();
             Scenes::Find<VexoCloudLoginScreen>()->DisplayMessageBox(
                 ScriptTerms::Vexo_MainMenuScene_LoginScreen_MsgBox::LibraryDamagedTitle,
-                VexoCloudLoginScreen::LibraryDamagedMessage({library + ".damaged", 7, 1}),
+                VexoCloudLoginScreen::LibraryDamagedMessage(
+                    {library + ".damaged", 7, 1},
+                    ScriptTerms::Vexo_MainMenuScene_LoginScreen_MsgBox::LibraryDamagedDesc),
                 MessageBox::MessageBoxButtons::OK);
         });
         each.Wait("LoginScreen/MessageBoxLayer/MessageBox");

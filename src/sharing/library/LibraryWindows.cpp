@@ -6,6 +6,7 @@
 #include "quest/model/QuestMapObjects.h"
 #include "quest/play/scene/QuestEnvironmentRepository.h"
 #include "sharing/portal/cloud/VexoCloudService.h"
+#include "sharing/portal/screens/VexoCloudLoginScreen.h"
 #include "shell/LoadingSceneManager.h"
 #include "shell/ServiceContainer.h"
 #include "shell/dialogs/Dialogs.h"
@@ -199,15 +200,8 @@ void QuestLoadScreen::ShowReadProblems() {
     const int unreadable =
         int(std::ranges::count(items, nullptr, &Item::quest) + GetQuestRepository().GetNotes().otherElements.size());
     unreadableFileLabel->object.SetActive(salvage.has_value());
-    if (salvage) {
-        // A path reads from left to right in every language.
-        unreadableFileLabel->SetText([file = "\u2066" + salvage->damagedFileKeptAs + "\u2069",
-                                      back = salvage->broughtBack, lost = salvage->lost] {
-            std::string text = Text::Replace(Localization::Translate(Terms::UnreadableLibrary), "{file}", file);
-            text = Text::Replace(text, "{back}", Text::ToString(back));
-            return Text::Replace(text, "{lost}", Text::ToString(lost));
-        });
-    }
+    if (salvage)
+        unreadableFileLabel->SetText(VexoCloudLoginScreen::LibraryDamagedMessage(*salvage, Terms::UnreadableLibrary));
     unreadableQuestsLabel->object.SetActive(unreadable > 0);
     unreadableQuestsLabel->SetText([unreadable] {
         return Text::Replace(Localization::Translate(Terms::UnreadableQuests), "{count}", Text::ToString(unreadable));

@@ -8,6 +8,7 @@
 #include "engine/ui/Controls.h"
 #include "quest/model/storage/XMLFileQuestRepository.h"
 #include "shell/ServiceContainer.h"
+#include "shell/dialogs/MessageBox.h"
 #include "terms/Vexo.h"
 
 namespace {
@@ -46,19 +47,18 @@ Caption VexoCloudLoginScreen::QuestsPutAsideMessage(int count) {
 }
 
 Caption VexoCloudLoginScreen::QuestsReplacedMessage(std::vector<std::string> names, std::string file) {
-    // A name or a path may run in the other direction from the text around it.
+    // A name may run in the other direction from the text around it.
     for (std::string& name : names) name = "\u2068" + name + "\u2069";
-    return [names = Text::Join(names, ", "), file = "\u2066" + file + "\u2069"] {
-        return Text::Replace(Text::Replace(Localization::Translate(QuestsReplacedDesc), "{names}", names), "{file}",
-                             file);
+    return [names = Text::Join(names, ", "), withPath = NamingPaths(QuestsReplacedDesc, {{"{file}", file}})] {
+        return Text::Replace(withPath.Get(), "{names}", names);
     };
 }
 
-Caption VexoCloudLoginScreen::LibraryDamagedMessage(const QuestModel::XMLFileQuestRepository::Salvage& salvage) {
-    return [file = "\u2066" + salvage.damagedFileKeptAs + "\u2069", back = salvage.broughtBack, lost = salvage.lost] {
-        std::string text = Text::Replace(Localization::Translate(LibraryDamagedDesc), "{file}", file);
-        text = Text::Replace(text, "{back}", Text::ToString(back));
-        return Text::Replace(text, "{lost}", Text::ToString(lost));
+Caption VexoCloudLoginScreen::LibraryDamagedMessage(const QuestModel::XMLFileQuestRepository::Salvage& salvage,
+                                                    Term message) {
+    return [file = NamingPaths(message, {{"{file}", salvage.damagedFileKeptAs}}), back = salvage.broughtBack,
+            lost = salvage.lost] {
+        return Text::Replace(Text::Replace(file.Get(), "{back}", Text::ToString(back)), "{lost}", Text::ToString(lost));
     };
 }
 
@@ -66,7 +66,7 @@ void VexoCloudLoginScreen::Show() {
     object.SetActive(true);
     const auto& salvage = ServiceContainer::instance()->GetQuestRepository().GetSalvage();
     if (GetVexoCloudService().TakeLoginEndedByDamage() && salvage) {
-        DisplayMessageBox(LibraryDamagedTitle, LibraryDamagedMessage(*salvage), OK);
+        DisplayMessageBox(LibraryDamagedTitle, LibraryDamagedMessage(*salvage, LibraryDamagedDesc), OK);
     }
 }
 

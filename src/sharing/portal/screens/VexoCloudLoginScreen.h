@@ -14,8 +14,9 @@ public:
     static Caption QuestsPutAsideMessage(int count);
     /// What it says after a login that took newer copies from the portal in place of quests here.
     static Caption QuestsReplacedMessage(std::vector<std::string> names, std::string file);
-    /// What it says when a damaged library has ended the login.
-    static Caption LibraryDamagedMessage(const QuestModel::XMLFileQuestRepository::Salvage& salvage);
+    /// What it says when a damaged library has ended the login, or the library window's `message` about it: the
+    /// placeholders "{file}", "{back}" and "{lost}" become where the file went and how many quests came back or not.
+    static Caption LibraryDamagedMessage(const QuestModel::XMLFileQuestRepository::Salvage& salvage, Term message);
 
     Ref<VexoCloudAuthWithDataScreen> authDataScreen;
     Ref<VexoCloudAuthQRScreen> authQRScreen;
