@@ -1,13 +1,13 @@
 #include "base/Files.h"
 
 #include <fcntl.h>
-#include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QStandardPaths>
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
 #include <cstring>
 #include <filesystem>
 #include <optional>
@@ -33,6 +33,17 @@ public:
         while (const size_t count = Check(read(handle, buffer, sizeof buffer))) content.append(buffer, count);
         return content;
     }
+
+    /// Whether this open file is still the one at `path`, which someone may have removed before the lock was taken.
+    bool IsAt(const std::string& path) const {
+        struct stat opened {
+        }, named{};
+        return fstat(handle, &opened) == 0 && stat(path.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
+               opened.st_ino == named.st_ino;
+    }
+
+    /// Until the file is closed, or its process ends however it ends. False where the file system keeps no locks.
+    bool Lock(bool waits) { return flock(handle, LOCK_EX | (waits ? 0 : LOCK_NB)) == 0; }
 
     void WriteAndFlush(std::string_view content) {
         while (!content.empty()) content.remove_prefix(Check(write(handle, content.data(), content.size())));
@@ -65,22 +76,29 @@ std::string TemporaryNameOf(const std::string& path) {
     return path + "." + std::to_string(getpid()) + std::string(kTemporaryEnding);
 }
 
-/// The process whose `Write` left the file behind, when the name is such a leftover's.
-std::optional<pid_t> WriterOf(std::string_view name) {
-    if (!name.ends_with(kTemporaryEnding)) return std::nullopt;
+/// Whether the name is that of a temporary file of `Write`.
+bool IsTemporaryName(std::string_view name) {
+    if (!name.ends_with(kTemporaryEnding)) return false;
     name.remove_suffix(kTemporaryEnding.size());
     const size_t dot = name.rfind('.');
-    if (dot == std::string_view::npos || dot == 0) return std::nullopt;
-    const std::string_view digits = name.substr(dot + 1);
-    pid_t pid = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), pid);
-    if (error != std::errc() || end != digits.data() + digits.size() || pid <= 0) return std::nullopt;
-    return pid;
+    if (dot == std::string_view::npos || dot == 0 || dot + 1 == name.size()) return false;
+    return std::ranges::all_of(name.substr(dot + 1), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-/// This process writes nothing yet when it looks.
-bool IsAnotherRunningProcess(pid_t pid) {
-    return pid != getpid() && (kill(pid, 0) == 0 || errno == EPERM);
+/// A writer holds its lock from before the first byte until the rename, and a kill lets it go, so a temporary file that
+/// can be locked is a leftover, whatever process now has the number in its name.
+bool RemoveIfLeftover(const std::string& path) {
+    const int handle = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (handle < 0) return false;
+    struct stat opened {};
+    const bool isLeftover =
+        fstat(handle, &opened) == 0 && S_ISREG(opened.st_mode) && flock(handle, LOCK_EX | LOCK_NB) == 0;
+    struct stat named {};
+    // Still the file that was locked, and not one that a new writer has just made.
+    const bool removes = isLeftover && lstat(path.c_str(), &named) == 0 && named.st_ino == opened.st_ino &&
+                         named.st_dev == opened.st_dev && unlink(path.c_str()) == 0;
+    close(handle);
+    return removes;
 }
 
 std::string GameFolderIn(QStandardPaths::StandardLocation location) {
@@ -143,8 +161,14 @@ void Write(const std::string& path, std::string_view content) {
 
     const std::string temporary = TemporaryNameOf(path);
     try {
-        Descriptor(temporary, O_WRONLY | O_CREAT | O_TRUNC, path).WriteAndFlush(content);
-        Rename(temporary, path);
+        for (int attempt = 0;; ++attempt) {
+            Descriptor file(temporary, O_WRONLY | O_CREAT | O_TRUNC, path);
+            // The one who clears leftovers away may have taken the file between its making and the lock.
+            if (file.Lock(/*waits=*/true) && !file.IsAt(temporary) && attempt < 3) continue;
+            file.WriteAndFlush(content);
+            Rename(temporary, path);
+            break;
+        }
     } catch (const FileError&) {
         fs::remove(temporary, error);
         throw;
@@ -172,12 +196,7 @@ std::string MoveAside(const std::string& path, std::string_view label) {
 int RemoveLeftoversOfKilledWrites(const std::string& folder, std::string_view prefix) {
     int removed = 0;
     for (const std::string& name : List(folder)) {
-        if (!name.starts_with(prefix)) continue;
-        const std::optional<pid_t> writer = WriterOf(name);
-        const std::string path = Join(folder, name);
-        std::error_code error;
-        if (!writer || IsAnotherRunningProcess(*writer) || !fs::is_regular_file(path, error)) continue;
-        if (fs::remove(path, error)) ++removed;
+        if (name.starts_with(prefix) && IsTemporaryName(name) && RemoveIfLeftover(Join(folder, name))) ++removed;
     }
     return removed;
 }

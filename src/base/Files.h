@@ -42,9 +42,9 @@ void Remove(const std::string& path);
 std::string FreeName(const std::string& stem);
 /// Renames the file to a name that nothing has yet, such as "quests.xml.damaged-2", and returns the new path.
 std::string MoveAside(const std::string& path, std::string_view label = "damaged");
-/// Removes what `Write` leaves in `folder` when its process is killed half-way: "NAME.PID.tmp" of a process that has
-/// ended, where NAME begins with `prefix`. Those of a process that still runs may be in the middle of a write, and
-/// stay. Returns how many went.
+/// Removes what `Write` leaves in `folder` when its process is killed half-way: "NAME.PID.tmp", where NAME begins with
+/// `prefix`, that no writer holds locked. A writer's lock ends with its process, so a number that another program
+/// has since been given keeps nothing. Returns how many went.
 int RemoveLeftoversOfKilledWrites(const std::string& folder, std::string_view prefix = "");
 
 /// The game's folders among the user's data and configuration, and the folder of the running program.

@@ -1,7 +1,11 @@
 #include "base/Files.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -38,6 +42,46 @@ TEST(Files, MovingAsideNeverOverwrites) {
     EXPECT_FALSE(Files::Exists(path));
     EXPECT_EQ(Files::Read(first), "first");
     EXPECT_EQ(Files::Read(second), "second");
+}
+
+/// A writer in another process, which holds the file as `Files::Write` does until it is killed.
+pid_t HoldAsAWriter(const std::string& path) {
+    int ready[2];
+    if (pipe(ready) != 0) throw std::runtime_error("No pipe");
+    const pid_t writer = fork();
+    if (writer == 0) {
+        const int handle = open(path.c_str(), O_WRONLY);
+        flock(handle, LOCK_EX);
+        (void)write(ready[1], "!", 1);
+        pause();
+        _exit(0);
+    }
+    char answer = 0;
+    (void)read(ready[0], &answer, 1);
+    close(ready[0]);
+    close(ready[1]);
+    return writer;
+}
+
+TEST(Files, ALeftoverGoesWhateverProcessNowHasItsNumberButAWriteGoingOnStays) {
+    const TempFolder folder;
+    // Numbers come round again after a restart, and this one is that of a program that runs.
+    const std::string leftover = folder.Path(Text::Format("list.xml.{0}.tmp", getppid()));
+    const std::string writing = folder.Path("other.xml.7.tmp");
+    const std::vector<std::string> others = {"notes.tmp", "list.xml.tmp", "x.-5.tmp", "x.5a.tmp", "photo.5.tmp.jpg"};
+    for (const std::string& name : others) Files::Write(folder.Path(name), "mine");
+    Files::Write(leftover, "half");
+    Files::Write(writing, "half");
+    const pid_t writer = HoldAsAWriter(writing);
+
+    EXPECT_EQ(Files::RemoveLeftoversOfKilledWrites(folder.Path()), 1);
+    EXPECT_FALSE(Files::Exists(leftover));
+    EXPECT_TRUE(Files::Exists(writing));
+    kill(writer, SIGKILL);
+    waitpid(writer, nullptr, 0);
+    EXPECT_EQ(Files::RemoveLeftoversOfKilledWrites(folder.Path()), 1);
+    EXPECT_FALSE(Files::Exists(writing));
+    for (const std::string& name : others) EXPECT_EQ(Files::Read(folder.Path(name)), "mine") << name;
 }
 
 TEST(Files, APlainNameCannotLeaveItsFolder) {

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <map>
 
 #include "base/Files.h"
 #include "base/TempFolder.h"
@@ -11,9 +12,11 @@
 #include "engine/scene/Scene.h"
 #include "quest/model/storage/XMLFileQuestRepository.h"
 #include "quest/samples/SampleQuests.h"
+#include "sharing/portal/cloud/LibraryHandover.h"
 #include "shell/accounts/AccountsManager.h"
 #include "shell/accounts/ResultsManager.h"
 #include "shell/config/GameConfig.h"
+#include "support/KillAfter.h"
 
 // This program has no other test, and never starts Qt: a process with threads must not fork.
 
@@ -123,6 +126,93 @@ TEST(KillingTheGame, LosesNothingThatWasStoredBefore) {
             ASSERT_TRUE(keeper.CanChooseEveryPlayer());
             for (const int save : stored) ASSERT_TRUE(keeper.Holds(save)) << "Save " << save << " is lost";
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+using QuestModel::QuestDTO;
+using QuestModel::QuestLibraryDocument;
+using QuestModel::XMLFileQuestRepository;
+
+constexpr const char* kFirst = "teacher-1";
+constexpr const char* kSecond = "teacher-2";
+
+/// What the portal holds for each of the two accounts.
+std::vector<QuestDTO> PortalOf(const std::string& account) {
+    const std::string data = QuestDTO(*QuestModel::MakeQuestWithEveryClass()).GetQuestData();
+    return {{account == kFirst ? "Alpha" : "Beta", 0, data}};
+}
+
+std::string NamesIn(const std::vector<QuestDTO>& records) {
+    std::vector<std::string> names;
+    for (const QuestDTO& record : records) names.push_back(record.GetQuestName());
+    std::ranges::sort(names);
+    return Text::Join(names, ", ");
+}
+
+/// The quests of each account, after it has logged in: those of the portal, and one made here.
+std::string QuestsOf(const std::string& account) {
+    return account == kFirst ? "Alpha, Only the first's" : "Beta, Gamma hill";
+}
+
+/// The game as far as its library, started anew on the folder.
+struct Library {
+    explicit Library(const std::string& folder) : engine({folder}), quests(folder) {
+        Files::RemoveLeftoversOfKilledWrites(folder);
+        quests.Initialize();
+    }
+
+    void LogIn(const std::string& account) { HandOverLibrary(quests, account, PortalOf(account)); }
+
+    Engine engine;
+    XMLFileQuestRepository quests;
+};
+
+/// Each file of quests, by the account that it is said to be of, with the names of its quests.
+std::map<std::string, std::string> QuestFiles(const std::string& folder) {
+    std::map<std::string, std::string> files;
+    for (const std::string& name : Files::List(folder)) {
+        if (name != "quests.xml" && !name.starts_with("quests.xml.aside-")) continue;
+        const QuestLibraryDocument library = QuestLibraryDocument::Parse(Files::Read(Files::Join(folder, name)));
+        const std::string account = name == "quests.xml" ? library.notes.account : name.substr(17);
+        EXPECT_FALSE(files.contains(account)) << "Two files of " << account;
+        files[account] = NamesIn(library.records);
+    }
+    return files;
+}
+
+TEST(KillingTheGame, WhileTheAccountChangesLeavesEachAccountItsOwnQuests) {
+    const TempFolder folder;
+    {
+        // The second teacher has an unsent quest, put aside while the first one has the library.
+        Library game(folder.Path());
+        game.LogIn(kSecond);
+        game.quests.Save(*QuestModel::MakeQuestWithEveryClass(), "Gamma hill");
+        game.LogIn(kFirst);
+        game.quests.Save(*QuestModel::MakeQuestWithEveryClass(), "Only the first's");
+    }
+    std::map<std::string, std::string> before;
+    for (const std::string& name : Files::List(folder.Path())) before[name] = Files::Read(folder.Path(name));
+
+    for (int stops = 0;; ++stops) {
+        for (const std::string& name : Files::List(folder.Path())) Files::Remove(folder.Path(name));
+        for (const auto& [name, content] : before) Files::Write(folder.Path(name), content);
+        const Ending ending = KillAfter(stops, [&] { Library(folder.Path()).LogIn(kSecond); });
+        if (ending == Ending::Untraceable) GTEST_SKIP() << "This system lets no process be traced.";
+
+        // Whichever logs in first after the restart, each finds its own quests, and they are nowhere else.
+        for (const char* account : {kFirst, kSecond, kFirst}) {
+            Library game(folder.Path());
+            game.LogIn(account);
+            ASSERT_EQ(NamesIn(game.quests.GetRecords()), QuestsOf(account)) << account << " after " << stops;
+            for (const auto& [owner, names] : QuestFiles(folder.Path())) {
+                ASSERT_EQ(names, QuestsOf(owner)) << "The file of " << owner << " after " << stops;
+            }
+        }
+        if (ending == Ending::Finished) break;
     }
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -279,16 +282,35 @@ TEST_F(PlayerFiles, WhatCannotBeSavedIsReportedAndLeavesTheRestAlone) {
 
 TEST_F(PlayerFiles, TheNextStartRemovesWhatAKilledSaveLeftButNotWhatAnotherGameIsWriting) {
     game.AddPlayer("Łucja");
-    const std::string running = Text::Format("Łucja.xml.{0}.tmp", getppid());
     using Names = std::vector<std::string>;
-    const Names leftovers = {"quests.xml.4194305.tmp", "accounts.xml.2147483647.tmp", "Łucja.xml.999999999.tmp",
-                             "updates/Lumaro-2.0.exe.4194305.tmp"};
-    const Names others = {running, "notes.tmp", "quests.xml.tmp", "photo.4194305.tmp.jpg", "x.-5.tmp"};
+    // The number of a program that runs, as numbers come round again after a restart, is no sign of a writer.
+    const Names leftovers = {"quests.xml.4194305.tmp", "accounts.xml.2147483647.tmp",
+                             Text::Format("Łucja.xml.{0}.tmp", getppid()), "updates/Lumaro-2.0.exe.4194305.tmp"};
+    const std::string writing = "Łucja.xml.999999999.tmp";
+    const Names others = {writing, "notes.tmp", "quests.xml.tmp", "photo.4194305.tmp.jpg", "x.-5.tmp"};
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    pid_t writer = 0;
     game.Restart([&] {
         for (const std::string& name : leftovers) Files::Write(game.PathOf(name), "half");
         for (const std::string& name : others) Files::Write(game.PathOf(name), "mine");
+        // Another copy of the game, in the middle of a save, holds its file as every save does.
+        const std::string held = game.PathOf(writing);
+        writer = fork();
+        if (writer == 0) {
+            flock(open(held.c_str(), O_RDONLY), LOCK_EX);
+            (void)write(ready[1], "!", 1);
+            pause();
+            _exit(0);
+        }
+        char answer = 0;
+        (void)read(ready[0], &answer, 1);
     });
     game.ChoosePlayer("Łucja");
+    kill(writer, SIGKILL);
+    waitpid(writer, nullptr, 0);
+    close(ready[0]);
+    close(ready[1]);
     for (const std::string& name : leftovers) EXPECT_FALSE(Files::Exists(game.PathOf(name))) << name;
     for (const std::string& name : others) EXPECT_EQ(Contents()[name], "mine") << name;
 }

@@ -50,7 +50,7 @@ void MakeServices(ServiceContainer& services, std::shared_ptr<QuestModel::QuestE
     services.questEnvironmentRepository = std::move(environments);
     services.questEnvironmentRepository->Initialize();
     services.questRepository->Initialize();
-    services.vexoCloudService->ForgetUserIfLibraryIsLost();
+    services.vexoCloudService->ForgetUserUnlessLibraryIsTheirs();
 }
 
 /// Only the game's own: its data folder holds nothing else, and among the user's pictures only its posters are its.

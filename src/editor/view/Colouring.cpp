@@ -9,6 +9,14 @@ constexpr Color kUnavailable{0.75f, 0.75f, 0.75f, 1};
 constexpr Color DragColor{0.9f, 0.9f, 0.9f, 1};
 constexpr Color kBeingLinked{1, 1, 1, 0.5f};
 
+/// Fades a character that stands on something else, which would otherwise hide it whole.
+class SeeThrough : public Modifier {
+public:
+    void Modify(DrawState& state) const override { state.opacity *= isFaded ? 0.45f : 1; }
+
+    bool isFaded = false;
+};
+
 }  // namespace
 
 void VEXOEdytorView::ColorBoard() {
@@ -37,6 +45,18 @@ void VEXOEdytorView::DimAllBut(const Cells& bright) {
             for (SpriteRenderer* picture : piece->FindAllInChildren<SpriteRenderer>(Search::All)) {
                 picture->color = tint.WithAlpha(picture->color.a);
             }
+        }
+    }
+}
+
+void VEXOEdytorView::ShowWhatCharactersStandOn() {
+    for (const QuestModel::ObjectPtr& mapObject : Map().GetAllObjects()) {
+        if (!mapObject->IsInstanceOf(QuestModel::ElementClass::Character)) continue;
+        const bool standsOnSomething = Map().GetObjectsAt(mapObject->GetPosition()).size() > 1;
+        for (const Ref<SceneObject>& piece : sceneBuilder->FindQuestMapObjectGOs(mapObject)) {
+            auto* fade = piece->TryGet<SeeThrough>();
+            if (!fade) fade = &piece->Add<SeeThrough>();
+            fade->isFaded = standsOnSomething;
         }
     }
 }

@@ -219,6 +219,8 @@ private:
     void ClearColorPosibleItemPlacement() { DimAllBut(Map().GetArea().Cells()); }
     void DimAllBut(const Cells& bright);
     void TintSelected(Color tint);
+    /// A character drawn over what it stands on lets that show through.
+    void ShowWhatCharactersStandOn();
 
     // Commands.cpp
     void DeleteItem(const QuestModel::ObjectPtr& doomed);

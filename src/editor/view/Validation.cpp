@@ -11,6 +11,7 @@ void VEXOEdytorView::HandlerLevelModified() {
     OfferCommands();
     ShowMarkers();
     ColorBoard();
+    ShowWhatCharactersStandOn();
     OnLevelModified.Raise();
 }
 

@@ -606,6 +606,33 @@ void VisitVexo(Tour tour) {
         each.Wait("LoginScreen/MessageBoxLayer/MessageBox");
     });
     tour.Press("LoginScreen/MessageBoxLayer/MessageBox/Buttons/OKButton");
+    tour.Shoot("QuestsReplaced", [](Tour each) {
+        each.PressIfShown("LoginScreen/MessageBoxLayer/MessageBox/Buttons/OKButton");
+        each.Call([] {
+            Scenes::Find<VexoCloudLoginScreen>()->DisplayMessageBox(
+                ScriptTerms::Vexo_MainMenuScene_LoginScreen_MsgBox::QuestsReplacedTitle,
+                VexoCloudLoginScreen::QuestsReplacedMessage(
+                    {"Over the river", "Źródło"},
+                    ServiceContainer::instance()->GetQuestRepository().GetFullFilename() + ".backup-20270105-081500"),
+                MessageBox::MessageBoxButtons::OK);
+        });
+        each.Wait("LoginScreen/MessageBoxLayer/MessageBox");
+    });
+    tour.Press("LoginScreen/MessageBoxLayer/MessageBox/Buttons/OKButton");
+    tour.Shoot("LibraryDamaged", [](Tour each) {
+        each.PressIfShown("LoginScreen/MessageBoxLayer/MessageBox/Buttons/OKButton");
+        each.Call([] {
+            const std::string library = ServiceContainer::instance()->GetQuestRepository().GetFullFilename();
+            Scenes::Find<VexoCloudLoginScreen>()->DisplayMessageBox(
+                ScriptTerms::Vexo_MainMenuScene_LoginScreen_MsgBox::LibraryDamagedTitle,
+                VexoCloudLoginScreen::LibraryDamagedMessage(
+                    {library + ".damaged", 7, 1},
+                    ScriptTerms::Vexo_MainMenuScene_LoginScreen_MsgBox::LibraryDamagedDesc),
+                MessageBox::MessageBoxButtons::OK);
+        });
+        each.Wait("LoginScreen/MessageBoxLayer/MessageBox");
+    });
+    tour.Press("LoginScreen/MessageBoxLayer/MessageBox/Buttons/OKButton");
     tour.Visit("EnterLoginDataButton", "AuthDataScreen", "BackButton");
     tour.Visit("ScanQRButton", "AuthQRScreen", "BackButton");
     PortalVisit(tour).Run();

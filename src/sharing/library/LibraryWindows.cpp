@@ -6,6 +6,7 @@
 #include "quest/model/QuestMapObjects.h"
 #include "quest/play/scene/QuestEnvironmentRepository.h"
 #include "sharing/portal/cloud/VexoCloudService.h"
+#include "sharing/portal/screens/VexoCloudLoginScreen.h"
 #include "shell/LoadingSceneManager.h"
 #include "shell/ServiceContainer.h"
 #include "shell/dialogs/Dialogs.h"
@@ -159,7 +160,7 @@ void QuestPreviewWindow::CloneSelectedQuest() {
 
 void QuestLoadScreen::Show() {
     GetQuestRepository().LoadEntities();
-    if (ServiceContainer::instance()->GetVexoCloudService().ForgetUserIfLibraryIsLost()) {
+    if (ServiceContainer::instance()->GetVexoCloudService().ForgetUserUnlessLibraryIsTheirs()) {
         return LoadingSceneManager::instance()->LoadMainMenu(0);
     }
     SyncQuestThumbnailsWithRepo();
@@ -194,20 +195,18 @@ void QuestLoadScreen::SyncQuestThumbnailsWithRepo() {
 
 void QuestLoadScreen::ShowReadProblems() {
     namespace Terms = ScriptTerms::Vexo_MainMenuScene_QuestLoadScreen;
-    const std::optional<std::string>& keptAs = GetQuestRepository().GetUnreadableFileKeptAs();
-    const int unreadable = int(std::ranges::count(items, nullptr, &Item::quest));
-    unreadableFileLabel->object.SetActive(keptAs.has_value());
-    if (keptAs) {
-        // A path reads from left to right in every language.
-        unreadableFileLabel->SetText([file = "\u2066" + *keptAs + "\u2069"] {
-            return Text::Replace(Localization::Translate(Terms::UnreadableLibrary), "{file}", file);
-        });
-    }
+    const auto& salvage = GetQuestRepository().GetSalvage();
+    // Those that are no records at all stay in the file as well.
+    const int unreadable =
+        int(std::ranges::count(items, nullptr, &Item::quest) + GetQuestRepository().GetNotes().otherElements.size());
+    unreadableFileLabel->object.SetActive(salvage.has_value());
+    if (salvage)
+        unreadableFileLabel->SetText(VexoCloudLoginScreen::LibraryDamagedMessage(*salvage, Terms::UnreadableLibrary));
     unreadableQuestsLabel->object.SetActive(unreadable > 0);
     unreadableQuestsLabel->SetText([unreadable] {
         return Text::Replace(Localization::Translate(Terms::UnreadableQuests), "{count}", Text::ToString(unreadable));
     });
-    readProblemsPanel->SetActive(keptAs || unreadable > 0);
+    readProblemsPanel->SetActive(salvage || unreadable > 0);
 }
 
 void QuestLoadScreen::AddThumbnail(const QuestDTO& record) {

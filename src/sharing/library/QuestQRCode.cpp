@@ -9,6 +9,7 @@
 #include "engine/draw/GraphicsDevice.h"
 #include "quest/model/storage/QuestByteSerializer.h"
 #include "quest/model/storage/QuestLibraryDocument.h"
+#include "sharing/portal/cloud/LibraryHandover.h"
 #include "sharing/portal/cloud/VexoCloudService.h"
 #include "sharing/qr/QRScanner.h"
 #include "sharing/thumbnails/QuestThumbnailGenerator.h"
@@ -61,12 +62,13 @@ std::unique_ptr<HttpExchange> RequestLibrary(const std::string& address) {
     return Device<Network>().Send({.url = address, .maxReplyBytes = kLargestLibrary, .followsForeignRedirects = true});
 }
 
-std::vector<QuestDTO> ReadLibrary(const HttpResponse& response) {
+QuestLibraryDocument ReadLibrary(const HttpResponse& response) {
     if (response.status != 200)
         throw std::runtime_error(Text::Format("The download failed ({0}). {1}", response.status, response.error));
-    std::vector<QuestDTO> records = QuestLibraryDocument::Parse(response.body).records;
-    if (std::ranges::none_of(records, CanBeRead)) throw std::runtime_error("The downloaded file holds no quest.");
-    return records;
+    QuestLibraryDocument library = QuestLibraryDocument::Parse(response.body);
+    if (std::ranges::none_of(library.records, CanBeRead))
+        throw std::runtime_error("The downloaded file holds no quest.");
+    return library;
 }
 
 bool HasPortal() {
@@ -157,11 +159,14 @@ void QuestQRCodeScanner::OnCreate() {
     replaceLibraryConfirmation->onAccept.Add(this, &QuestQRCodeScanner::ReplaceLibrary);
     replaceLibraryConfirmation->onCancel.Add(*this, [this] {
         downloadedLibrary.clear();
+        downloadedNotes.clear();
+        scanner->PassOver(libraryAddress);
         StartScanning();
     });
 }
 
 Routine QuestQRCodeScanner::DownloadWebQuests(std::string address) {
+    libraryAddress = address;
     if (!IsSecureAddress(address)) {
         RefuseLibrary(ScanTerms::AddressNotSecure, "The address of the quests is not an HTTPS one.");
         co_return;
@@ -171,7 +176,9 @@ Routine QuestQRCodeScanner::DownloadWebQuests(std::string address) {
     co_yield Until([&] { return download->IsDone(); });
     loader->SetActive(false);
     try {
-        AskToReplaceLibrary(ReadLibrary(download->Await()));
+        QuestLibraryDocument library = ReadLibrary(download->Await());
+        downloadedNotes = std::move(library.notes.otherElements);
+        AskToReplaceLibrary(std::move(library.records));
     } catch (const std::exception& exception) {
         RefuseLibrary(ScanTerms::DownloadFailed, exception.what());
     }
@@ -197,13 +204,19 @@ void QuestQRCodeScanner::AskToReplaceLibrary(std::vector<QuestDTO> records) {
     replaceLibraryConfirmation->Show();
 }
 
-/// Anyone can print a code, so the library that it replaces is kept as a backup.
+/// Anyone can print a code, so the library that it replaces is kept as a backup. The library stays the account's
+/// that had it, and that account's next login and synchronisation make the portal's quests these, as the box said.
 void QuestQRCodeScanner::ReplaceLibrary() {
     const bool isReplaced = TryOrShowError(ScanTerms::ReplaceFailed, [&] {
-        GetQuestRepository().BackUp();
-        GetQuestRepository().Initialize(downloadedLibrary);
+        XMLFileQuestRepository& library = GetQuestRepository();
+        library.BackUp();
+        library.Initialize(downloadedLibrary,
+                           XMLFileQuestRepository::Notes{.account = OwnerOf(library),
+                                                         .replacesPortalAsOf = DateTime::Now().ToTicks(),
+                                                         .otherElements = downloadedNotes});
     });
     downloadedLibrary.clear();
+    downloadedNotes.clear();
     if (isReplaced) QuestPackageDownloaded();
 }
 

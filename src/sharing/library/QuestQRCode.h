@@ -75,5 +75,9 @@ private:
     void ReplaceLibrary();
     void QuestPackageDownloaded();
 
+    /// That of the last library code, which is not asked about again while it stays in the picture after a "No".
+    std::string libraryAddress;
     std::vector<QuestModel::QuestDTO> downloadedLibrary;
+    /// Its elements that are no records, which it keeps.
+    std::vector<std::string> downloadedNotes;
 };

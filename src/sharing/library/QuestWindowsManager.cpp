@@ -187,8 +187,8 @@ void FurnishLoadScreen(ui::Builder& panel) {
         row.Hidden().Spacing(20).Padding({24, 12}).Background(kSand, 24).FollowsText();
         row.Icon("Icon", "icons/exclamation", 56).Tint(kRed);
         ui::Builder texts = row.Column("Texts").Grow().Spacing(4).Align(ui::Align::Start).FollowsText();
-        screen.unreadableFileLabel = texts.Label("UnreadableFile").FontSize(28);
-        screen.unreadableQuestsLabel = texts.Label("UnreadableQuests").FontSize(28);
+        screen.unreadableFileLabel = texts.Label("UnreadableFile").FontSize(28).Justify(TextAlign::Start);
+        screen.unreadableQuestsLabel = texts.Label("UnreadableQuests").FontSize(28).Justify(TextAlign::Start);
     });
     screen.targetContainer = panel.Scroll("Quests")
                                  .Height(0)

@@ -6,13 +6,14 @@
 #include "base/Log.h"
 #include "sharing/qr/QRCodec.h"
 
-void QRDecodeWorker::Offer(const Bitmap& frame) {
-    if (IsDecoding() || (decodedText && isWanted)) return;
+bool QRDecodeWorker::Offer(const Bitmap& frame) {
+    if (IsDecoding() || (decodedText && isWanted)) return false;
     CopyCentre(frame);
     decodedText.reset();
     isWanted = true;
     isDecoding.store(true, std::memory_order_release);
     thread = std::jthread([this] { Decode(); });
+    return true;
 }
 
 std::optional<std::string> QRDecodeWorker::TakeText() {

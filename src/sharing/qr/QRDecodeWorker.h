@@ -15,8 +15,9 @@ public:
     static constexpr float kBlockShare = 0.8f;
 
     bool IsDecoding() const { return isDecoding.load(std::memory_order_acquire); }
-    /// Starts on the square in the middle of the frame, unless a decode is running or a text waits to be taken.
-    void Offer(const Bitmap& frame);
+    /// Starts on the square in the middle of the frame, unless a decode is running or a text waits to be taken, and
+    /// tells whether it did. So a start means that the decode before, if there was one, has ended.
+    bool Offer(const Bitmap& frame);
     /// Gives what was found, once.
     std::optional<std::string> TakeText();
     /// Forgets what has been found, and what the running decode will find.

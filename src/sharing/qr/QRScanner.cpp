@@ -3,6 +3,13 @@
 #include "capture/camera/CameraPreferences.h"
 #include "capture/camera/ImageRotation.h"
 
+namespace {
+
+/// A decode now and then misses a code that is there.
+constexpr int kSearchesUntilOutOfSight = 5;
+
+}  // namespace
+
 void QRScanner::StartScanning() {
     StopScanning();
     FindAndInitPreferedWebcam();
@@ -18,6 +25,16 @@ void QRScanner::StopScanning() {
 void QRScanner::OnInvalidQRCode() {
     StopCamera();
     ShowOnly(invalidQRCodeLayer);
+}
+
+void QRScanner::PassOver(std::string text) {
+    passedOver = std::move(text);
+    searchesWithoutIt = 0;
+}
+
+void QRScanner::OnDisable() {
+    StopCamera();
+    passedOver.clear();
 }
 
 void QRScanner::OnLateFrame() {
@@ -37,14 +54,25 @@ void QRScanner::FindAndInitPreferedWebcam() {
 }
 
 void QRScanner::ProcessQRCodeScanning() {
-    if (const std::optional<std::string> text = barReader.TakeText()) onQRCodeDecoded.Raise(*text);
+    if (const std::optional<std::string> text = barReader.TakeText()) {
+        hasSeenIt = *text == passedOver;
+        if (!hasSeenIt) {
+            passedOver.clear();
+            onQRCodeDecoded.Raise(*text);
+        }
+    }
     if (!webcam || !webcam->HasNewFrame()) return;
     cameraPreview->sprite = webcam->Frame();
-    barReader.Offer(*webcam->Frame());
+    const bool hasEnded = isSearching;
+    if (!barReader.Offer(*webcam->Frame())) return;
+    isSearching = true;
+    if (hasEnded) searchesWithoutIt = std::exchange(hasSeenIt, false) ? 0 : searchesWithoutIt + 1;
+    if (searchesWithoutIt >= kSearchesUntilOutOfSight) passedOver.clear();
 }
 
 void QRScanner::StopCamera() {
     webcam.reset();
+    isSearching = hasSeenIt = false;
     barReader.Discard();
     if (cameraPreview) cameraPreview->sprite = {};
 }

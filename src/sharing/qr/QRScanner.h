@@ -15,6 +15,10 @@ public:
     /// Stops, and shows the layer that says that the code was not the right kind.
     void OnInvalidQRCode();
 
+    /// The text is not raised again until it has been out of the picture, so that a code that was just declined is
+    /// not offered again while it is still held up. Hiding the scanner forgets it.
+    void PassOver(std::string text);
+
     bool IsScanning() const { return webcam != nullptr; }
     bool IsDecoding() const { return barReader.IsDecoding(); }
 
@@ -30,7 +34,7 @@ public:
 
 private:
     void OnLateFrame() override;
-    void OnDisable() override { StopCamera(); }
+    void OnDisable() override;
 
     void FindAndInitPreferedWebcam();
     void ProcessQRCodeScanning();
@@ -39,6 +43,11 @@ private:
 
     std::shared_ptr<CameraFeed> webcam;
     QRDecodeWorker barReader;
+    std::string passedOver;
+    /// Decodes in a row, each started after the one before had ended, that have not found `passedOver`.
+    int searchesWithoutIt = 0;
+    bool isSearching = false;
+    bool hasSeenIt = false;
 };
 
 struct QRScannerTexts {

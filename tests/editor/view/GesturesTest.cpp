@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "Teacher.h"
+#include "engine/draw/Screen.h"
 #include "quest/model/QuestMapObjects.h"
 #include "quest/play/scene/QuestSceneBuilder.h"
 #include "quest/samples/SampleQuests.h"
@@ -237,3 +240,58 @@ TEST(EditorBoard, StaysInViewAndUnderThePointerAtEverySize) {
 }
 
 }  // namespace
+
+namespace {
+
+/// The pixels of a cell, a row at a time from the top, each as its three colours.
+std::vector<std::array<int, 3>> PixelsOf(const Bitmap& screen, const Rect& cell) {
+    std::vector<std::array<int, 3>> pixels;
+    // The screen's y points up, and a picture's rows go down.
+    for (int y = screen.height - int(cell.max.y); y < screen.height - int(cell.min.y); ++y) {
+        for (int x = int(cell.min.x); x < int(cell.max.x); ++x) {
+            const size_t at = 4 * (size_t(y) * size_t(screen.width) + size_t(x));
+            pixels.push_back({screen.rgba[at], screen.rgba[at + 1], screen.rgba[at + 2]});
+        }
+    }
+    return pixels;
+}
+
+bool Differ(const std::array<int, 3>& one, const std::array<int, 3>& other) {
+    return std::abs(one[0] - other[0]) + std::abs(one[1] - other[1]) + std::abs(one[2] - other[2]) > 60;
+}
+
+}  // namespace
+
+TEST_F(EditorGestures, WhatTheHeroStandsOnIsPlainlySeen) {
+    const auto cellAt = [&](Vector2 centre) {
+        const Vector2 corner = PointOf(centre - Vector2(0.5f, 0.5f));
+        const Vector2 opposite = PointOf(centre + Vector2(0.5f, 0.5f));
+        return Rect{Vector2(std::min(corner.x, opposite.x), std::min(corner.y, opposite.y)),
+                    Vector2(std::max(corner.x, opposite.x), std::max(corner.y, opposite.y))};
+    };
+    const Vector2 hero{0, 0}, apart{3, 3};
+    game->Step(2);
+    const Bitmap before = Screen::Capture();
+    for (const char* entry : {"CollectibleA", "CheckpointX"}) {
+        Place(entry, {hero, apart});
+        game->Step(2);
+        game->Screenshot(std::string("editor-hero-on-") + entry);
+        const Bitmap after = Screen::Capture();
+        // Of the pixels that the thing changes where it lies alone, those that it changes under the hero too.
+        const auto empty = PixelsOf(before, cellAt(apart)), alone = PixelsOf(after, cellAt(apart));
+        const auto heroAlone = PixelsOf(before, cellAt(hero)), heroOnIt = PixelsOf(after, cellAt(hero));
+        int thing = 0, seen = 0;
+        for (size_t i = 0; i < empty.size() && i < heroOnIt.size(); ++i) {
+            if (!Differ(empty[i], alone[i])) continue;
+            ++thing;
+            seen += Differ(heroAlone[i], heroOnIt[i]);
+        }
+        EXPECT_GT(float(seen) / float(thing), 0.8f) << entry << ": " << seen << " of " << thing;
+
+        game->Tap("DeleteButton");
+        for (const Vector2& cell : {hero, hero, apart}) Tap(cell);
+        game->Tap("DeleteButton");
+        game->Step(2);
+        ASSERT_EQ(Map().GetAllObjects().size(), 1u);
+    }
+}

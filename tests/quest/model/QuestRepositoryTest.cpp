@@ -1,14 +1,9 @@
-#include <sys/ptrace.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <csignal>
-
 #include "base/Files.h"
 #include "base/TempFolder.h"
 #include "base/Text.h"
 #include "quest/model/QuestTesting.h"
 #include "quest/model/storage/XMLFileQuestRepository.h"
+#include "support/KillAfter.h"
 #include "support/LogWatch.h"
 
 namespace QuestModel {
@@ -18,29 +13,6 @@ std::string NamesIn(const QuestRepository& repository) {
     std::vector<std::string> names;
     for (const QuestDTO& record : repository.GetRecords()) names.push_back(record.GetQuestName());
     return Text::Join(names, ", ");
-}
-
-enum class Ending { Killed, Finished, Untraceable };
-
-/// Runs `action` in a child process, which is killed once it has entered or left a system call `stops` times.
-Ending KillAfter(int stops, auto action) {
-    const pid_t child = fork();
-    if (child == 0) {
-        if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) _exit(1);
-        raise(SIGSTOP);
-        _exit(RefusalOf(action) == "accepted" ? 0 : 2);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (!WIFSTOPPED(status)) return Ending::Untraceable;
-    for (; stops > 0; --stops) {
-        ptrace(PTRACE_SYSCALL, child, nullptr, nullptr);
-        waitpid(child, &status, 0);
-        if (!WIFSTOPPED(status)) return Ending::Finished;
-    }
-    kill(child, SIGKILL);
-    waitpid(child, &status, 0);
-    return Ending::Killed;
 }
 
 }  // namespace
@@ -116,7 +88,7 @@ TEST_F(QuestLibrary, AFullLibraryStillTakesChangesToItsQuests) {
     EXPECT_EQ(library.GetRecords().at(7).GetQuestName(), "quest 7");
 }
 
-TEST_F(QuestLibrary, PassesOverElementsThatAreNoRecords) {
+TEST_F(QuestLibrary, PassesOverElementsThatAreNoRecordsAndKeepsThem) {
     Files::Write(path,
                  "\xEF\xBB\xBF"
                  R"(<anything>
@@ -129,10 +101,24 @@ TEST_F(QuestLibrary, PassesOverElementsThatAreNoRecords) {
         <quest name="huge marker" lastUpdatedDate="1" data="" code="[[4294967297]]"/>
         <record name="far future" lastUpdatedDate="9223372036854775807" data="" code="[[], [ 4 ]]"/>
         <quest name="TWICE" lastUpdatedDate="2" data="" code="[]"/>
+        <comment>no record</comment>
     </anything>)");
     library.Initialize();
     EXPECT_EQ(NamesIn(library), "TWICE, far future");
     EXPECT_GT(library.GetRecords().at(1).GetQuestDate(), DateTime::Now());
+    EXPECT_EQ(library.GetNotes().otherElements.size(), 6u);
+
+    // A save writes them back as they were, for a later version of the game or a teacher to mend.
+    library.Save(*quest, "new");
+    const std::string xml = Files::Read(path);
+    for (const char* element : {R"(<quest name="no code" lastUpdatedDate="1" data="" />)",
+                                R"(<quest name="huge marker" lastUpdatedDate="1" data="" code="[[4294967297]]" />)"}) {
+        EXPECT_TRUE(Text::Contains(xml, element)) << xml;
+    }
+    XMLFileQuestRepository restarted(folder.Path());
+    restarted.Initialize();
+    EXPECT_EQ(restarted.GetNotes().otherElements, library.GetNotes().otherElements);
+    EXPECT_EQ(NamesIn(restarted), "TWICE, far future, new");
 }
 
 TEST_F(QuestLibrary, ADamagedRecordIsKeptAndHidesNoOther) {
@@ -148,8 +134,7 @@ TEST_F(QuestLibrary, AnUnreadableFileIsMovedAsideNotOverwritten) {
     for (int i = 0; i < 200'000; ++i) deep += "<quest>";
     for (int i = 0; i < 200'000; ++i) deep += "</quest>";
     deep += "</quests>";
-    for (const std::string& content : {std::string(), std::string("<quests><quest name="),
-                                       std::string("<quests lastModificationDate='soon'/>"), deep}) {
+    for (const std::string& content : {std::string(), std::string("<quests><quest name="), deep}) {
         Files::Write(path, content);
         ExpectLoggedError(path + ".damaged");
         library.Initialize();
@@ -158,6 +143,89 @@ TEST_F(QuestLibrary, AnUnreadableFileIsMovedAsideNotOverwritten) {
         library.Save(*quest, "fresh");
         EXPECT_EQ(Files::Read(path + ".damaged"), content);
         Files::Remove(path + ".damaged");
+    }
+}
+
+/// Five records, each of a line of its own, and where each ends.
+struct Stocked {
+    std::string xml;
+    std::vector<size_t> ends;
+};
+
+Stocked Stock(XMLFileQuestRepository& library, const std::string& path) {
+    for (const char* name : {"Ala", "Bartek", "Celina", "Dawid", "Ewa"}) library.Save(*MakeQuestWithEveryClass(), name);
+    Stocked stocked{Files::Read(path)};
+    for (size_t at = stocked.xml.find("/>"); at != std::string::npos; at = stocked.xml.find("/>", at + 1))
+        stocked.ends.push_back(at + 2);
+    return stocked;
+}
+
+/// Reads the file as the next start does, and returns the names of the records and how many were lost.
+std::pair<std::string, int> ReadDamaged(const std::string& folder, const std::string& damaged) {
+    const std::string path = Files::Join(folder, "quests.xml");
+    Files::Write(path, damaged);
+    ExpectLoggedError("could not be read whole");
+    XMLFileQuestRepository restarted(folder);
+    restarted.Initialize();
+    const auto& salvage = restarted.GetSalvage();
+    EXPECT_TRUE(salvage && Files::Read(salvage->damagedFileKeptAs) == damaged);
+    // What came back is written in the damaged file's place.
+    XMLFileQuestRepository again(folder);
+    again.Initialize();
+    EXPECT_EQ(NamesIn(again), NamesIn(restarted));
+    EXPECT_FALSE(again.GetSalvage());
+    for (const std::string& name : Files::List(folder)) {
+        if (name != "quests.xml") Files::Remove(Files::Join(folder, name));
+    }
+    return {NamesIn(restarted), salvage ? salvage->lost : -1};
+}
+
+TEST_F(QuestLibrary, AFileCutAtAnyByteGivesBackEveryRecordBeforeTheCut) {
+    const auto [xml, ends] = Stock(library, path);
+    const char* names[] = {"Ala", "Bartek", "Celina", "Dawid", "Ewa"};
+    for (size_t cut = 0; cut < ends.back(); ++cut) {
+        const size_t whole = size_t(std::ranges::upper_bound(ends, cut) - ends.begin());
+        std::vector<std::string> expected(names, names + whole);
+        const auto [read, lost] = ReadDamaged(folder.Path(), xml.substr(0, cut));
+        ASSERT_EQ(read, Text::Join(expected, ", ")) << cut;
+        // The record cut in two is lost, and counted once it shows what it is.
+        ASSERT_LE(lost, 1) << cut;
+    }
+}
+
+TEST_F(QuestLibrary, AGarbledRecordOrRootSpoilsNoOtherRecord) {
+    const Stocked stocked = Stock(library, path);
+    const auto garbled = [&](std::string_view from, std::string_view to, size_t record = 2) {
+        std::string xml = stocked.xml;
+        const size_t at = xml.find(from, stocked.ends[record - 1]);
+        return xml.replace(at, from.size(), to);
+    };
+    const size_t date = stocked.xml.find("lastModificationDate=\"") + 22;
+    const std::string badDate = std::string(stocked.xml).replace(date, stocked.xml.find('"', date) - date, "soon");
+    std::string deep = stocked.xml.substr(0, stocked.ends[4]);
+    for (int i = 0; i < 200'000; ++i) deep += "<x>";
+    std::string huge = stocked.xml;
+    huge.insert(stocked.ends[1], "<!--" + std::string(50 << 20, ' ') + "-->");
+
+    const struct {
+        const char* damage;
+        std::string xml;
+        std::string names;
+        int lost;
+    } cases[] = {
+        {"a quote missing", garbled("data=\"", "data="), "Ala, Bartek, Dawid, Ewa", 1},
+        {"a record cut short", garbled("\" code=\"null\" />", "\" code="), "Ala, Bartek, Dawid, Ewa", 1},
+        {"a bad name", garbled("<quest ", "<quest 1"), "Ala, Bartek, Dawid, Ewa", 1},
+        {"an end tag too many", garbled("/>", "/></quests>"), "Ala, Bartek, Celina, Dawid, Ewa", 0},
+        {"a root date that is no number", badDate, "Ala, Bartek, Celina, Dawid, Ewa", 0},
+        {"a root of another name", Text::Replace(stocked.xml, "<quests ", "<qu:ests x=\"\" "),
+         "Ala, Bartek, Celina, Dawid, Ewa", 0},
+        {"no root", stocked.xml.substr(stocked.xml.find("<quest ")), "Ala, Bartek, Celina, Dawid, Ewa", 0},
+        {"200,000 levels", deep, "Ala, Bartek, Celina, Dawid, Ewa", 0},
+        {"50 MB", huge, "Ala, Bartek, Celina, Dawid, Ewa", 0},
+    };
+    for (const auto& [damage, xml, names, lost] : cases) {
+        EXPECT_EQ(ReadDamaged(folder.Path(), xml), std::pair(names, lost)) << damage;
     }
 }
 

@@ -115,9 +115,13 @@ TEST_F(Library, SortsFiltersAndPagesThroughWhatCanBeRead) {
     records.emplace_back("Broken", 0, "AAAA");
     GetQuestRepository().Initialize(records);
     ExpectLoggedError("\"Broken\" cannot be read");
+    // A record without its data counts too, as one that the file keeps.
+    const std::string path = game.PathOf("quests.xml");
+    Files::Write(path, Text::Replace(Files::Read(path), "</quests>",
+                                     R"(<quest name="No data" lastUpdatedDate="1" code="null"/></quests>)"));
 
     game->Tap("LoadQuestButton");
-    EXPECT_TRUE(Text::Contains(game->TextOf("ReadProblems/Texts/UnreadableQuests"), ": 1."));
+    EXPECT_TRUE(Text::Contains(game->TextOf("ReadProblems/Texts/UnreadableQuests"), ": 2."));
     EXPECT_FALSE(game->IsShown("ReadProblems/Texts/UnreadableFile"));
     const Names orders[] = {{"apple", "cherry+", "Banana"},
                             {"Banana", "cherry+", "apple"},
@@ -399,6 +403,7 @@ TEST(LibraryAndPortal, SavingAndDeletingReachThePortalButALostLibraryDoesNot) {
     ExpectLoggedError("could not be read");
     game.Restart([&] { Files::Write(game.PathOf("quests.xml"), "<damaged"); });
     game->WaitFor("LoginScreen");
+    game.Answer(ScriptTerms::Vexo_MainMenuScene_LoginScreen_MsgBox::LibraryDamagedTitle);
     EXPECT_EQ(game.portal.Quests().size(), 1u);
 
     // The same when it is lost while the game runs.

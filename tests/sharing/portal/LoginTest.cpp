@@ -1,5 +1,6 @@
 #include <QObject>
 #include <QTimer>
+#include <chrono>
 #include <cstdlib>
 
 #include "base/Settings.h"
@@ -7,6 +8,7 @@
 #include "engine/Preferences.h"
 #include "engine/ui/Controls.h"
 #include "platform/QtCredentials.h"
+#include "quest/model/storage/QuestLibraryDocument.h"
 #include "sharing/portal/PortalTesting.h"
 #include "sharing/portal/cloud/LoginCode.h"
 #include "sharing/qr/QRCodec.h"
@@ -63,16 +65,29 @@ Names NamesInLibrary() {
     return names;
 }
 
-/// As when the keyring has lost the token: the next start asks for the login again.
-void LogInAgain(PortalGame& game, const char* username, const char* password, int putAside = 0) {
+/// What a login box says, which must have that title, when it has been answered.
+std::string AnswerWithMessage(PortalGame& game, Term title) {
+    game->WaitFor("MessageBoxLayer/MessageBox", 10);
+    const std::string message = game->TextOf("MessageBoxLayer/MessageBox/Message");
+    game.Answer(title);
+    return message;
+}
+
+/// As when the keyring has lost the token: the next start asks for the login again. The login must say that it put
+/// that many quests aside, and which were replaced by newer copies.
+void LogInAgain(PortalGame& game, const char* username, const char* password, int putAside = 0,
+                const Names& replaced = {}) {
     game.Restart([&] { game.keyring = std::make_shared<CredentialStore>(); });
     game->WaitFor("LoginScreen");
     game.TypeLogin(TestPortal::kInstitution, username, password);
     game->Tap("LogInButton");
     if (putAside) {
-        game->WaitFor("MessageBoxLayer/MessageBox", 10);
-        EXPECT_TRUE(Text::Contains(game->TextOf("MessageBoxLayer/MessageBox/Message"), std::to_string(putAside)));
-        game.Answer(Box::QuestsPutAsideTitle);
+        EXPECT_TRUE(Text::Contains(AnswerWithMessage(game, Box::QuestsPutAsideTitle), std::to_string(putAside)));
+    }
+    if (!replaced.empty()) {
+        const std::string message = AnswerWithMessage(game, Box::QuestsReplacedTitle);
+        for (const std::string& name : replaced) EXPECT_TRUE(Text::Contains(message, name)) << message;
+        EXPECT_TRUE(Text::Contains(message, game.PathOf("quests.xml.backup-2"))) << message;
     }
     game->WaitFor("MainMenuScreen", 5);
     game->Step(3);
@@ -166,11 +181,13 @@ TEST(Login, KeepsWhatTheSameAccountHasNotSentAndPutsAsideAnotherAccountsUntilItI
     const std::string newer = QuestModel::QuestDTO(QuestModel::Quest(4, 6)).GetQuestData();
     game.portal.PutQuest("Old", newer, "2026-01-01T00:00:00Z");
 
-    LogInAgain(game, TestPortal::kUsername, TestPortal::kPassword);
+    const std::string olderOld = RecordOf("Old").GetQuestData();
+    LogInAgain(game, TestPortal::kUsername, TestPortal::kPassword, 0, {"Old"});
     EXPECT_EQ(NamesInLibrary(), (Names{"Alpha", "Liar", "Old", "Beta", "Gamma"}));
     EXPECT_EQ(RecordOf("Beta"), edited);
     EXPECT_EQ(RecordOf("Old").GetQuestData(), newer);
     ASSERT_EQ(Backups(game).size(), 1u) << "the older form of Old";
+    EXPECT_TRUE(Text::Contains(Files::Read(game.PathOf(Backups(game)[0])), olderOld));
     Synchronise(game);
     EXPECT_EQ(NamesOn(game.portal), (Names{"Alpha", "Beta", "Gamma", "Liar", "Old"}));
     EXPECT_NE(game.portal.Quests()["Liar"]["created"], "2999-01-01T00:00:00Z");
@@ -189,6 +206,131 @@ TEST(Login, KeepsWhatTheSameAccountHasNotSentAndPutsAsideAnotherAccountsUntilItI
     EXPECT_EQ(NamesOn(game.portal), (Names{"Alpha", "Beta", "Gamma", "Liar", "Old"}));
     EXPECT_EQ(game.portal.Quests(TestPortal::kOtherUsername).size(), 1u);
     EXPECT_EQ(Backups(game).size(), 1u);
+}
+
+/// As the portal writes a date.
+std::string PortalDate(DateTime date) {
+    return date.Format("yyyy-MM-dd", DateTime::Zone::Utc) + "T" + date.Format("HH:mm:ss", DateTime::Zone::Utc) + "Z";
+}
+
+TEST(Login, BringsBackNothingThatWasDeletedOrReplacedHereUntilASynchronisationHasSentIt) {
+    PortalGame game;
+    for (const char* name : {"Kept", "Deleted"}) game.portal.PutQuest(name, SampleContent(), "2024-05-06T07:08:09Z");
+    game.LogIn();
+    game.now = game.now.AddSeconds(60);
+    game.portal.AnswerOnce("remove", {500});
+    game->Tap("LoadQuestButton");
+    game->Tap("Quest_Deleted");
+    game->Tap("RemoveButton");
+    game->Tap("DeleteConfirmation/MiddlePanel/YesButton");
+    game.Answer(ScriptTerms::Vexo_MainMenuScene_SyncScreen_MsgBox::UnknownErrorTitle);
+    EXPECT_EQ(NamesOn(game.portal), (Names{"Deleted", "Kept"}));
+
+    LogInAgain(game, TestPortal::kUsername, TestPortal::kPassword);
+    EXPECT_EQ(NamesInLibrary(), Names{"Kept"});
+    LogInAgain(game, TestPortal::kUsername, TestPortal::kPassword);
+    EXPECT_EQ(NamesInLibrary(), Names{"Kept"});
+    Synchronise(game);
+    EXPECT_EQ(NamesOn(game.portal), Names{"Kept"});
+    // Made again on another device since, it is a new quest.
+    game.portal.PutQuest("Deleted", SampleContent(), PortalDate(game.now.AddSeconds(60)));
+    LogInAgain(game, TestPortal::kUsername, TestPortal::kPassword);
+    EXPECT_EQ(NamesInLibrary(), (Names{"Deleted", "Kept"}));
+
+    // Yes to a library from a code promises that the next synchronisation makes the portal's quests these.
+    const std::int64_t date = game.now.ToTicks();
+    game.portal.Serve(
+        "/school/quests.xml",
+        {200, QuestModel::QuestLibraryDocument{0, {{"Full", date, SampleContent()}, {"Every", date, SampleContent()}}}
+                  .AsXML()});
+    game.now = game.now.AddSeconds(60);
+    ShowToCamera(game, game.portal.Url() + "/school/quests.xml");
+    game->Tap("QuestButtons/ScanQRButton");
+    game->WaitFor("ReplaceLibraryConfirmation", 1e5f);
+    // No is not asked again while the code is still held up, however many frames the camera sends meanwhile.
+    game->Tap("ReplaceLibraryConfirmation/MiddlePanel/NoButton");
+    const auto isAskedWithin = [&](double seconds) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (std::chrono::steady_clock::now() < end) {
+            game->Step(1);
+            if (game->IsShown("ReplaceLibraryConfirmation")) return true;
+        }
+        return false;
+    };
+    EXPECT_FALSE(isAskedWithin(2));
+    game.camera->pictures = {std::make_shared<Bitmap>(Bitmap{640, 640, Bytes(4 * 640 * 640, 230)})};
+    EXPECT_FALSE(isAskedWithin(1));
+    ShowToCamera(game, game.portal.Url() + "/school/quests.xml");
+    game->WaitFor("ReplaceLibraryConfirmation", 1e5f);
+    EXPECT_EQ(std::ranges::count(game.portal.TakeRequests(), "file"), 2);
+    game->Tap("ReplaceLibraryConfirmation/MiddlePanel/YesButton");
+    EXPECT_EQ(NamesInLibrary(), (Names{"Full", "Every"}));
+    for (int login = 0; login < 2; ++login) {
+        LogInAgain(game, TestPortal::kUsername, TestPortal::kPassword);
+        EXPECT_EQ(NamesInLibrary(), (Names{"Full", "Every"}));
+    }
+    Synchronise(game);
+    EXPECT_EQ(NamesOn(game.portal), (Names{"Every", "Full"}));
+    LogInAgain(game, TestPortal::kUsername, TestPortal::kPassword);
+    EXPECT_FALSE(Service().IsRepositorySyncRequired());
+}
+
+TEST(Login, ADamagedLibraryGivesBackWhatCanBeReadAndThePortalLosesNothingOfIt) {
+    PortalGame game;
+    game.portal.PutQuest("On the portal", SampleContent(), "2024-05-06T07:08:09Z");
+    game.LogIn();
+    SaveQuests(game, {"Only here", "Only here too"});
+    const std::string whole = Files::Read(game.PathOf("quests.xml"));
+    const size_t third = whole.find("<quest name=\"Only here too\"");
+    std::string deep = whole.substr(0, whole.rfind("</quests>"));
+    for (int i = 0; i < 200'000; ++i) deep += "<x>";
+    std::string huge = whole;
+    huge.insert(third, "<!--" + std::string(50 << 20, ' ') + "-->");
+
+    const struct {
+        const char* damage;
+        std::string xml;
+        Names broughtBack;
+        int lost;
+    } cases[] = {
+        {"cut inside the last record",
+         whole.substr(0, (third + whole.find("/>", third)) / 2),
+         {"On the portal", "Only here"},
+         1},
+        {"a garbled record",
+         std::string(whole).replace(whole.find("data=\""), 6, "data="),
+         {"Only here", "Only here too"},
+         1},
+        {"a root date that is no number",
+         Text::Replace(whole, "lastModificationDate=\"", "lastModificationDate=\"x"),
+         {"On the portal", "Only here", "Only here too"},
+         0},
+        {"200,000 levels", deep, {"On the portal", "Only here", "Only here too"}, 0},
+        {"50 MB", huge, {"On the portal", "Only here", "Only here too"}, 0},
+    };
+    for (const auto& [damage, xml, broughtBack, lost] : cases) {
+        SCOPED_TRACE(damage);
+        const auto portalBefore = NamesOn(game.portal);
+        ExpectLoggedError("could not be read whole");
+        // A login would otherwise go on, and its synchronisation delete on the portal what did not come back.
+        game.Restart([&] { Files::Write(game.PathOf("quests.xml"), xml); });
+        game->WaitFor("LoginScreen");
+        EXPECT_EQ(NamesInLibrary(), broughtBack);
+        const std::string box = AnswerWithMessage(game, Box::LibraryDamagedTitle);
+        game.LogIn();
+        game->Tap("LoadQuestButton");
+        for (const std::string& notice : {box, game->TextOf("ReadProblems/Texts/UnreadableFile")}) {
+            for (const std::string& figure : {Text::Format(": {0}.", broughtBack.size()), Text::Format(": {0}.", lost)})
+                EXPECT_TRUE(Text::Contains(notice, figure)) << notice;
+            EXPECT_TRUE(Text::Contains(notice, game.PathOf("quests.xml.damaged"))) << notice;
+        }
+        EXPECT_EQ(Files::Read(Library().GetSalvage()->damagedFileKeptAs), xml);
+        game->Tap("QuestLoadScreen/Header/BackButton");
+        for (const std::string& name : portalBefore) EXPECT_TRUE(Library().ExistsByName(name)) << name;
+        if (Service().IsRepositorySyncRequired()) Synchronise(game);
+        for (const std::string& name : portalBefore) EXPECT_TRUE(game.portal.Quests().contains(name)) << name;
+        for (const std::string& name : broughtBack) EXPECT_TRUE(game.portal.Quests().contains(name)) << name;
+    }
 }
 
 TEST(Login, EveryRefusalEndsInItsBoxAndChangesNothing) {
@@ -348,6 +490,26 @@ TEST(StoredUser, ATokenInTheRecordMovesToTheKeyringAndRubbishOrALostLibraryLogsO
     Files::Remove(Library().GetFullFilename());
     restartWith(record);
     EXPECT_TRUE(game->IsShown("LoginScreen"));
+}
+
+TEST(StoredUser, ALibraryOfAnotherAccountLogsOutRatherThanGoToThisOne) {
+    PortalGame game;
+    game.LogIn();
+    SaveQuests(game, {"Theirs"});
+    // As a kill between the new library and the record of who is logged in leaves it.
+    game.Restart([&] {
+        const std::string path = game.PathOf("quests.xml");
+        Files::Write(path, Text::Replace(Files::Read(path), "account=\"", "account=\"another"));
+    });
+    game->WaitFor("LoginScreen");
+    game->Run(2);
+    EXPECT_TRUE(game.portal.Quests().empty());
+    // It goes aside for its own account.
+    game.TypeLogin();
+    game->Tap("LogInButton");
+    EXPECT_TRUE(Text::Contains(AnswerWithMessage(game, Box::QuestsPutAsideTitle), "1"));
+    game->WaitFor("MainMenuScreen", 5);
+    EXPECT_EQ(NamesInLibrary(), Names{});
 }
 
 /// Set before Qt starts, this keeps the tests away from the developer's own keyring.

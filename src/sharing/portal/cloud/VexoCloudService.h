@@ -4,13 +4,10 @@
 #include <optional>
 #include <vector>
 
+#include "sharing/portal/cloud/LibraryHandover.h"
 #include "sharing/portal/cloud/VexoCloudAPI.h"
 #include "sharing/portal/cloud/VexoUser.h"
 
-namespace QuestModel {
-class QuestDTO;
-class XMLFileQuestRepository;
-}  // namespace QuestModel
 class VexoCloudQuestRepository;
 
 /// Knows who is logged in to the portal, across runs. Whatever asks the portal blocks until it has answered.
@@ -45,8 +42,8 @@ public:
     /// until that account logs in here again. Throws, with nobody logged in, when a reply makes no sense or the library
     /// cannot be written.
     LoginResult Login(const VexoAuthData& authData, bool forceLogin);
-    /// How many quests of another account the last login put aside.
-    int GetQuestsPutAside() const { return questsPutAside; }
+    /// What the last login did to the library.
+    const LibraryHandover& GetLastHandover() const { return lastHandover; }
     /// Forgets the user whatever the portal says. With `forceOfflineLogout` the portal is not even told.
     LogoutResult Logout(bool allowInOffline, bool forceOfflineLogout);
     TokenValidationResult ValidateUserToken();
@@ -57,9 +54,12 @@ public:
     /// Whether any network is up. The portal is not asked.
     bool HasInternetAccess() const;
 
-    /// Without its file the library is empty, and a synchronisation would empty the portal too. This forgets the user
-    /// then, whose next login brings the quests back, and tells whether it did.
-    bool ForgetUserIfLibraryIsLost();
+    /// Without its file the library is empty, a damaged file may have held more than came back, and another account's
+    /// library is not this user's: a synchronisation would delete on the portal what the library lacks. This forgets
+    /// the user then, whose next login brings the quests back, and tells whether it did.
+    bool ForgetUserUnlessLibraryIsTheirs();
+    /// Whether a damaged library has ended a login since the last call, which the login screen then explains.
+    bool TakeLoginEndedByDamage() { return std::exchange(loginEndedByDamage, false); }
     bool IsRepositorySyncRequired() const;
     /// A new one, with the portal's list loaded.
     std::unique_ptr<VexoCloudQuestRepository> GetRemoteQuestRepository() const;
@@ -68,12 +68,12 @@ public:
 private:
     void LoadUser();
     LoginResult AdoptPortalUser(VexoUser newUser);
-    /// Puts the library of the account that had it aside, and returns what is this account's.
-    std::vector<QuestModel::QuestDTO> TakeLibraryFor(const std::string& account);
-    std::string AsidePathOf(const std::string& account) const;
 
     std::optional<VexoUser> user;
     VexoCloudAPI cloudAPI;
     std::shared_ptr<QuestModel::XMLFileQuestRepository> localQuestRepository;
-    int questsPutAside = 0;
+    LibraryHandover lastHandover;
+    /// The damaged library that has already ended a login.
+    std::string damageSeen;
+    bool loginEndedByDamage = false;
 };

@@ -6,6 +6,9 @@
 #include "engine/Desktop.h"
 #include "engine/Engine.h"
 #include "engine/ui/Controls.h"
+#include "quest/model/storage/XMLFileQuestRepository.h"
+#include "shell/ServiceContainer.h"
+#include "shell/dialogs/MessageBox.h"
 #include "terms/Vexo.h"
 
 namespace {
@@ -43,6 +46,30 @@ Caption VexoCloudLoginScreen::QuestsPutAsideMessage(int count) {
     };
 }
 
+Caption VexoCloudLoginScreen::QuestsReplacedMessage(std::vector<std::string> names, std::string file) {
+    // A name may run in the other direction from the text around it.
+    for (std::string& name : names) name = "\u2068" + name + "\u2069";
+    return [names = Text::Join(names, ", "), withPath = NamingPaths(QuestsReplacedDesc, {{"{file}", file}})] {
+        return Text::Replace(withPath.Get(), "{names}", names);
+    };
+}
+
+Caption VexoCloudLoginScreen::LibraryDamagedMessage(const QuestModel::XMLFileQuestRepository::Salvage& salvage,
+                                                    Term message) {
+    return [file = NamingPaths(message, {{"{file}", salvage.damagedFileKeptAs}}), back = salvage.broughtBack,
+            lost = salvage.lost] {
+        return Text::Replace(Text::Replace(file.Get(), "{back}", Text::ToString(back)), "{lost}", Text::ToString(lost));
+    };
+}
+
+void VexoCloudLoginScreen::Show() {
+    object.SetActive(true);
+    const auto& salvage = ServiceContainer::instance()->GetQuestRepository().GetSalvage();
+    if (GetVexoCloudService().TakeLoginEndedByDamage() && salvage) {
+        DisplayMessageBox(LibraryDamagedTitle, LibraryDamagedMessage(*salvage, LibraryDamagedDesc), OK);
+    }
+}
+
 void VexoCloudLoginScreen::OnCreate() {
     LinkTo(*registerOnlineLink, RegisterOnlineURL);
     LinkTo(*privacyPolicyLink, PrivacyPolicyURL);
@@ -70,8 +97,13 @@ Routine VexoCloudLoginScreen::LoginCoroutine(VexoCloudService::VexoAuthData auth
 
     if (result == Result::Success) {
         co_yield RealSeconds(kAnswerDelay);
-        if (const int count = GetVexoCloudService().GetQuestsPutAside()) {
-            co_yield WaitMessageBox(QuestsPutAsideTitle, QuestsPutAsideMessage(count), OK);
+        const LibraryHandover handover = GetVexoCloudService().GetLastHandover();
+        if (handover.questsPutAside) {
+            co_yield WaitMessageBox(QuestsPutAsideTitle, QuestsPutAsideMessage(handover.questsPutAside), OK);
+        }
+        if (!handover.replacedQuests.empty()) {
+            co_yield WaitMessageBox(QuestsReplacedTitle,
+                                    QuestsReplacedMessage(handover.replacedQuests, handover.replacedQuestsKeptAs), OK);
         }
         onLoggedIn.Raise();
         if (GetVexoCloudService().GetUser()->IsSpecialOfflineUser()) Localization::Refresh();
