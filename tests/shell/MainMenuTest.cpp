@@ -12,6 +12,7 @@
 #include "shell/accounts/ResultsManager.h"
 #include "shell/audio/Audio.h"
 #include "shell/config/GameConfig.h"
+#include "shell/config/Translations.h"
 #include "support/LogWatch.h"
 
 namespace {
@@ -274,6 +275,12 @@ TEST(MainMenu, APlayersNameKeepsToTheSideWhereTheLanguageBeginsALine) {
     EXPECT_EQ(SideOfName(game, "Ola"), 1);
     Localization::SetLanguage("Polish");
     EXPECT_EQ(SideOfName(game, "Ola"), -1);
+}
+
+TEST(MainMenu, NoLanguageLacksATermOrLeavesOneBlankOrInEnglish) {
+    const RunningGame game;
+    for (const std::string& language : Localization::Languages())
+        EXPECT_EQ(TranslationFaults(language), std::vector<std::string>()) << language;
 }
 
 TEST(MainMenu, EveryEditionOffersOnlyLanguagesThatHaveTheirTexts) {
