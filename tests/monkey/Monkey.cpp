@@ -1,7 +1,5 @@
 #include "monkey/Monkey.h"
 
-#include <gtest/gtest.h>
-
 #include <span>
 
 #include "base/Text.h"
@@ -79,7 +77,7 @@ Monkey::Monkey(RunningGame& game, std::uint64_t seed) : game(game), random(seed)
 }
 
 void Monkey::Play(float seconds) {
-    while (seconds > 0 && !testing::Test::HasFailure()) {
+    while (seconds > 0 && !isStopped()) {
         const double before = Time::RealNow();
         Act();
         seconds -= float(Time::RealNow() - before);
