@@ -1,8 +1,6 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
-#include <fstream>
-
 #include "Targets.h"
 #include "engine/Gallery.h"
 #include "monkey/Monkey.h"
@@ -15,14 +13,11 @@ namespace {
 
 constexpr double kMinute = 60;
 
-/// What the game holds: its resident memory, once the allocator has handed back what it keeps spare.
+/// What the game holds on its heap. Not its resident memory, which keeps what the allocator was left with by the
+/// benchmarks that ran before in the same process.
 double MegabytesHeld() {
-    malloc_trim(0);
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
-    }
-    return 0;
+    const struct mallinfo2 heap = mallinfo2();
+    return double(heap.uordblks + heap.hblkhd) / (1 << 20);
 }
 
 struct PicturesHere : Gallery {
@@ -47,16 +42,20 @@ void LongSession(benchmark::State& state, const std::string& edition) {
         game.AddPlayer("Ada", 2);
     }
     Monkey monkey(game, random.Next());
-    for (auto _ : state) {
-        monkey.Play(10 * kMinute);
-        const double settled = MegabytesHeld();
-        double most = settled;
-        for (int minute = 10; minute < 60; minute += 5) {
-            monkey.Play(5 * kMinute);
+    // What the game holds rises and falls with the screen that it shows: the most in the first ten minutes is the
+    // mark that the rest of the hour must keep to.
+    const auto mostWithin = [&](int minutes) {
+        double most = 0;
+        for (int minute = 0; minute < minutes; ++minute) {
+            monkey.Play(kMinute);
             most = std::max(most, MegabytesHeld());
         }
+        return most;
+    };
+    for (auto _ : state) {
+        const double settled = mostWithin(10);
         state.counters["settledMb"] = settled;
-        state.counters["grownMb"] = most - settled;
+        state.counters["grownMb"] = std::max(0.0, mostWithin(50) - settled);
     }
 }
 
