@@ -42,20 +42,30 @@ void LongSession(benchmark::State& state, const std::string& edition) {
         game.AddPlayer("Ada", 2);
     }
     Monkey monkey(game, random.Next());
-    // What the game holds rises and falls with the screen that it shows: the most in the first ten minutes is the
-    // mark that the rest of the hour must keep to.
-    const auto mostWithin = [&](int minutes) {
-        double most = 0;
+    // One game for the whole hour, as a child would play it: the question whether to leave is answered No.
+    monkey.beforeEachDeed = [&] {
+        for (const char* no : {"ExitGameConfirmPopup/MiddlePanel/NoButton",
+                               "ExitGameScreen/MessageBoxLayer/MessageBox/Buttons/NoButton"}) {
+            if (game->IsShown(no)) game->Tap(no);
+        }
+    };
+    // What the game holds rises and falls with the screen that it shows, so each end of the hour is the mean of a
+    // look a minute: the ten minutes after the first ten, and the last ten.
+    const auto meanOver = [&](int minutes) {
+        double sum = 0;
         for (int minute = 0; minute < minutes; ++minute) {
             monkey.Play(kMinute);
-            most = std::max(most, MegabytesHeld());
+            sum += MegabytesHeld();
         }
-        return most;
+        return sum / minutes;
     };
     for (auto _ : state) {
-        const double settled = mostWithin(10);
+        monkey.Play(10 * kMinute);
+        const double settled = meanOver(10);
+        monkey.Play(30 * kMinute);
         state.counters["settledMb"] = settled;
-        state.counters["grownMb"] = std::max(0.0, mostWithin(50) - settled);
+        state.counters["grownMb"] = meanOver(10) - settled;
+        if (monkey.restarts > 0) state.SkipWithError("The game was started again, and its memory with it");
     }
 }
 

@@ -90,11 +90,13 @@ void Monkey::RestartIfQuit() {
 }
 
 void Monkey::Restart() {
+    ++restarts;
     game.Restart();
     game->frameSeconds = kFrameSeconds;
 }
 
 void Monkey::Act() {
+    beforeEachDeed();
     const Controls controls = LookAround();
     game->usesTouch = random.Chance(0.3f);
     const int roll = random.Int(0, 99);

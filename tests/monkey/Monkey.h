@@ -26,6 +26,10 @@ public:
     std::set<std::string> seen;
     /// Asked before each deed: a test stops it at its first failure.
     std::function<bool()> isStopped = [] { return false; };
+    /// Called before each deed, with the game as it stands.
+    std::function<void()> beforeEachDeed = [] {};
+    /// How often the game that it played was started again.
+    int restarts = 0;
 
 private:
     using Controls = std::vector<SceneObject*>;
