@@ -77,10 +77,10 @@ QImage Sheet(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    return RunTool(argc, argv, kUsage, [](const std::vector<std::string>& arguments) {
+    return RunTool(argc, argv, kUsage, [&](const std::vector<std::string>& arguments) {
         const Options options = Parse(arguments);
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        const QGuiApplication application(argc, argv);
         if (!Sheet(options).save(options.out)) throw std::runtime_error("cannot write " + options.out.toStdString());
         return 0;
     });
