@@ -1,6 +1,9 @@
 #include "selftest/screenshots/Tour.h"
 
+#include <filesystem>
+
 #include "base/DateTime.h"
+#include "base/Files.h"
 #include "base/Text.h"
 #include "capture/camera/scan/FunctionController.h"
 #include "engine/Engine.h"
@@ -13,9 +16,11 @@
 #include "quest/model/storage/QuestByteSerializer.h"
 #include "quest/model/storage/XMLFileQuestRepository.h"
 #include "quest/play/scene/QuestEnvironmentRepository.h"
+#include "selftest/IntegrationTest.h"
 #include "selftest/screenshots/RobotPortal.h"
 #include "selftest/screenshots/ScreenshotSteps.h"
 #include "selftest/shortcuts/Shortcuts.h"
+#include "sharing/library/LibraryWindows.h"
 #include "sharing/library/QuestQRCode.h"
 #include "sharing/portal/cloud/VexoCloudService.h"
 #include "sharing/portal/screens/VexoCloudController.h"
@@ -88,6 +93,43 @@ void VisitSettings(Tour tour, const std::string& button) {
     tour.Press("SettingsPanel/BackButton");
 }
 
+/// Runs `attempt` while a folder stands where the data folder's file `name` should be, so that it can be neither read
+/// nor replaced, and puts the file back afterwards.
+void WithFileInTheWay(const std::string& name, const std::function<void()>& attempt) {
+    const std::string path = Files::Join(Engine::Current().dataFolder, name);
+    const std::optional<std::string> kept = Files::Exists(path) ? std::optional(Files::Read(path)) : std::nullopt;
+    Files::Remove(path);
+    std::filesystem::create_directories(Files::Join(path, "in-the-way"));
+    IntegrationTest::Expect(name);
+    attempt();
+    std::filesystem::remove_all(path);
+    if (kept) Files::Write(path, *kept);
+}
+
+void ClickNow(const std::string& button) {
+    Scenes::Find(button)->Get<ui::Button>().Click();
+}
+
+QuestModel::XMLFileQuestRepository& Library() {
+    return ServiceContainer::instance()->GetQuestRepository();
+}
+
+/// The boxes that tell of a player's file that fails the game, over the list of players.
+void VisitPlayerFileFaults(Tour tour) {
+    const std::tuple<const char*, const char*, std::function<void()>> faults[] = {
+        {"CannotSave", "accounts.xml", [] { AccountsManager::instance()->CreateNewAccount("Zoe", 0); }},
+        {"CannotReadPlayer", "Ola.xml", [] { AccountsManager::instance()->ChooseAccount("Ola"); }},
+    };
+    for (const auto& [name, file, attempt] : faults) {
+        tour.Shoot(name, [&](Tour each) {
+            each.PressIfShown("ErrorBox/Buttons/OKButton");
+            each.Call([file, attempt] { WithFileInTheWay(file, attempt); });
+            each.Wait("ErrorBox");
+        });
+        tour.Press("ErrorBox/Buttons/OKButton");
+    }
+}
+
 void VisitMainMenu(Tour tour) {
     tour.Shoot("MainMenu", "MainPanel");
     VisitSettings(tour, "MainPanel/Buttons/SettingsButton");
@@ -129,6 +171,7 @@ void VisitMainMenu(Tour tour) {
     });
     tour.Press("RemoveAccountPopUp/MiddlePanel/NoButton");
     tour.PressIfShown("ChoosePlayerButton");
+    VisitPlayerFileFaults(tour);
     tour.Add<PressButtonFromListScreenshotBehaviour>("AccountsListContent", "Ola");
 }
 
@@ -335,6 +378,25 @@ void VisitQuestEditor(Tour tour) {
     tour.Press("SaveQuestButton");
     tour.Type("SaveQuestWindow/Window/QuestName", "Snail pond");
     tour.Shoot("SaveQuestWindow", "SaveQuestWindow");
+    tour.Shoot("QuestNotSaved", [](Tour each) {
+        each.Call([] { WithFileInTheWay("quests.xml", [] { ClickNow("SaveQuestWindow/Window/SaveButton"); }); });
+        each.Wait("SaveQuestWindow", 0.1f);
+    });
+    // A full library, for as long as the picture takes.
+    const auto kept = std::make_shared<std::vector<QuestModel::QuestDTO>>();
+    tour.Call([kept] {
+        *kept = Library().GetRecords();
+        const int environment = QuestModel::QuestEnvironmentRepository::GetInstance()->GetAll().front().id;
+        for (int number = 1; Library().Count() < QuestModel::QuestRepository::kMaxQuests; ++number) {
+            QuestModel::Quest quest(8, 12, environment);
+            Library().Save(quest, Text::Format("Full pond {0}", number));
+        }
+    });
+    tour.Shoot("LibraryFull", [](Tour each) {
+        each.Call([] { ClickNow("SaveQuestWindow/Window/SaveButton"); });
+        each.Wait("SaveQuestWindow", 0.1f);
+    });
+    tour.Call([kept] { Library().Initialize(*kept); });
     tour.Press("SaveButton");
     // Under another name, and then under the first one, which another quest now has.
     for (const char* name : {"Frog pond", "Snail pond"}) {
@@ -530,6 +592,13 @@ void VisitVexo(Tour tour) {
     tour.Press("Quest_Snail pond");
     tour.Shoot("QuestPreviewWindow", "QuestPreviewWindow");
     tour.Visit("Actions/RemoveButton", "DeleteConfirmation", "MiddlePanel/NoButton");
+    tour.Shoot("QuestNotDeleted", [](Tour each) {
+        each.PressIfShown("ErrorBox/Buttons/OKButton");
+        each.Call(
+            [] { WithFileInTheWay("quests.xml", [] { Scenes::Find<QuestPreviewWindow>()->RemoveSelectedQuest(); }); });
+        each.Wait("ErrorBox");
+    });
+    tour.Press("ErrorBox/Buttons/OKButton");
     tour.Press("Actions/PlayButton");
     VisitQuest(tour);
 
@@ -549,7 +618,17 @@ void VisitVexo(Tour tour) {
         });
         each.Wait("ReplaceLibraryConfirmation");
     });
-    tour.Press("ReplaceLibraryConfirmation/MiddlePanel/NoButton");
+    tour.Shoot("LibraryNotReplaced", [](Tour each) {
+        each.PressIfShown("ErrorBox/Buttons/OKButton");
+        each.Call([] {
+            const auto& library = Library().GetRecords();
+            Scenes::Find<QuestQRCodeScanner>()->AskToReplaceLibrary({library.begin(), library.end()});
+            WithFileInTheWay("quests.xml", [] { ClickNow("ReplaceLibraryConfirmation/MiddlePanel/YesButton"); });
+        });
+        each.Wait("ErrorBox");
+    });
+    tour.Press("ErrorBox/Buttons/OKButton");
+    tour.PressIfShown("ReplaceLibraryConfirmation/MiddlePanel/NoButton");
     tour.Shoot("InsecureLibraryAddress", [](Tour each) {
         each.PressIfShown("ErrorBox/Buttons/OKButton");
         each.Call([] { Scenes::Find<QuestQRCodeScanner>()->OnQRCodeDecoded("http://school.example/quests.xml"); });
