@@ -160,8 +160,11 @@ TEST_P(ScreenshotTour, PhotographsEveryBoxThatThePlayerOrTheTeacherCanReach) {
         GetParam() == "vexo" ? std::vector<std::string>{"Vexo/MainMenuScene/SaveQuestWindow/UnknownError",
                                                         "Vexo/MainMenuScene/SaveQuestWindow/TooManyQuestsError",
                                                         "Vexo/MainMenuScene/QuestLoadScreen/DeleteFailed",
-                                                        "Vexo/MainMenuScene/ScanQRScreen/ReplaceFailed"}
-                             : std::vector<std::string>{"Error/CannotSave", "Error/CannotReadPlayer"};
+                                                        "Vexo/MainMenuScene/ScanQRScreen/ReplaceFailed",
+                                                        "Camera/CannotReadBoard",
+                                                        "Popup/Lose/CannotReadTiles"}
+                             : std::vector<std::string>{"Error/CannotSave", "Error/CannotReadPlayer",
+                                                        "Error/CannotOpenScreen", "Popup/Lose/CannotReadTiles"};
     EXPECT_EQ(witness.TermsMissed(troubles), std::vector<std::string>{});
     // They belong to the portal, which only Vexo has. No answer to a login leads to the last one: the portal refuses a
     // blocked account's login as it refuses wrong details.

@@ -6,6 +6,7 @@
 #include "base/Files.h"
 #include "base/Text.h"
 #include "capture/camera/scan/FunctionController.h"
+#include "capture/markers/LibraryLoader.h"
 #include "engine/Engine.h"
 #include "engine/ui/Controls.h"
 #include "language/catalogue/BlocksManager.h"
@@ -245,6 +246,20 @@ void VisitProgramTools(Tour tour) {
     tour.Press("ButtonPhoto");
     tour.Shoot("Camera", "CameraPreview", 2);
     tour.Press("CameraPreview/MiddlePanel/CancelButton");
+    // As where the marker library was left out of the installation.
+    tour.Shoot("CannotReadTiles", [](Tour each) {
+        each.PressIfShown("LoseWindow/Buttons/RestartMap");
+        each.Wait("ButtonBlueprint");
+        each.Call([] {
+            IntegrationTest::Expect("Detect Error: ");
+            Orvani::Markers::LibraryLoader::SetFolder("/nowhere");
+            ClickNow("ButtonPhoto");
+            Orvani::Markers::LibraryLoader::SetFolder("");
+        });
+        each.Wait("LoseWindow", 1);
+    });
+    tour.Press("LoseWindow/Buttons/RestartMap");
+    tour.Wait("ButtonBlueprint");
     tour.LayBeforeCamera(Shortcuts::FirstProgramOf(IsEdition(Edition::CASKO) ? "pento" : "casko"));
     tour.Shoot("WrongTiles", [](Tour each) {
         each.PressIfShown("CameraPreview/MiddlePanel/CancelButton");
@@ -360,6 +375,17 @@ void VisitAsTeacher(Tour tour) {
             tour.Add<DestroyScreenshotBehaviour>("Canvas/Tutorial/" + tutorial);
         tour.Shoot(scene, "MainPanel");
     }
+
+    // A level that the installation lacks.
+    tour.Shoot("CannotOpenScreen", [](Tour each) {
+        each.PressIfShown("ErrorBox/Buttons/OKButton");
+        each.Call([] {
+            IntegrationTest::Expect("m01level99");
+            LoadingSceneManager::instance()->LoadMap("m01level99");
+        });
+        each.Wait("ErrorBox", 2);
+    });
+    tour.Press("ErrorBox/Buttons/OKButton");
 
     tour.Call([] { Engine::Current().Install<VideoDevice>(std::make_shared<QtVideo>()); });
     tour.Shoot("Outro", [](Tour each) {
@@ -580,7 +606,14 @@ void VisitVexo(Tour tour) {
     tour.Visit("QuestButtons/ScanQRButton", "ScanQRScreen", "CloseButton");
 
     tour.LayBeforeCamera("board.png");
+    tour.Call([] {
+        IntegrationTest::Expect("is not supported");
+        Orvani::Markers::LibraryLoader::SetFolder("/nowhere");
+    });
     tour.Press("ScanBoardButton");
+    tour.Shoot("CannotReadBoard", "NoCamera", 1);
+    tour.Call([] { Orvani::Markers::LibraryLoader::SetFolder(""); });
+    tour.Press("NoCamera/RetryButton");
     tour.Shoot("BoardScanScreen", "BoardScanScreen", 5);
     tour.Press("Controls/EditButton");
     tour.LayBeforeCamera(Shortcuts::FirstProgramOf("vexo"));
