@@ -161,6 +161,7 @@ TEST_P(ScreenshotTour, PhotographsEveryBoxThatThePlayerOrTheTeacherCanReach) {
                                                         "Vexo/MainMenuScene/SaveQuestWindow/TooManyQuestsError",
                                                         "Vexo/MainMenuScene/QuestLoadScreen/DeleteFailed",
                                                         "Vexo/MainMenuScene/ScanQRScreen/ReplaceFailed",
+                                                        "Vexo/MainMenuScene/QuestQRPreviewWindow/SaveFailed",
                                                         "Camera/CannotReadBoard",
                                                         "Popup/Lose/CannotReadTiles"}
                              : std::vector<std::string>{"Error/CannotSave", "Error/CannotReadPlayer",

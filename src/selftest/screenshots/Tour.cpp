@@ -8,6 +8,7 @@
 #include "capture/camera/scan/FunctionController.h"
 #include "capture/markers/LibraryLoader.h"
 #include "engine/Engine.h"
+#include "engine/Gallery.h"
 #include "engine/ui/Controls.h"
 #include "language/catalogue/BlocksManager.h"
 #include "language/catalogue/ProgramFromNames.h"
@@ -394,12 +395,37 @@ void VisitAsTeacher(Tour tour) {
     });
 }
 
+/// Pictures that go where a file is in the way of their folder. The robot keeps its own, and never writes among the
+/// user's.
+struct GalleryInTheWay : Gallery {
+    std::string GalleryPath() override { return Files::Join(Engine::Current().dataFolder, "Pictures"); }
+};
+
+void VisitUnwritableGallery(Tour tour) {
+    tour.Call([] {
+        Engine::Current().Install<Gallery>(std::make_shared<GalleryInTheWay>());
+        Files::Write(Device<Gallery>().GalleryPath(), "in the way");
+    });
+    tour.Press("ShareQuestButton");
+    tour.Shoot("PosterNotSaved", [](Tour each) {
+        each.PressIfShown("ErrorBox/Buttons/OKButton");
+        each.Call([] {
+            IntegrationTest::Expect("Pictures");
+            ClickNow("QuestQRPreviewWindow/SaveButton");
+        });
+        each.Wait("ErrorBox");
+    });
+    tour.Press("ErrorBox/Buttons/OKButton");
+    tour.Press("QuestQRPreviewWindow/CloseButton");
+}
+
 void VisitQuestEditor(Tour tour) {
     tour.Shoot("QuestEditor", "PlayQuestButton");
     tour.Visit("TutorialButton", "TutorialWindow", "CloseButton");
     tour.Visit("NewQuestButton", "NewQuestPanel", "Buttons/ContinueButton");
     tour.Visit("RequirementsButton", "QuestRequirementsWindow", "CloseButton");
     tour.Visit("ShareQuestButton", "QuestQRPreviewWindow", "CloseButton");
+    VisitUnwritableGallery(tour);
     tour.Visit("ExitButton", "ExitConfirmation", "MiddlePanel/NoButton");
     tour.Press("SaveQuestButton");
     tour.Type("SaveQuestWindow/Window/QuestName", "Snail pond");
