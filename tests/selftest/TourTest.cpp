@@ -162,6 +162,7 @@ TEST_P(ScreenshotTour, PhotographsEveryBoxThatThePlayerOrTheTeacherCanReach) {
                                                         "Vexo/MainMenuScene/QuestLoadScreen/DeleteFailed",
                                                         "Vexo/MainMenuScene/ScanQRScreen/ReplaceFailed",
                                                         "Vexo/MainMenuScene/QuestQRPreviewWindow/SaveFailed",
+                                                        "BlockEditor/SaveFailed",
                                                         "Camera/CannotReadBoard",
                                                         "Popup/Lose/CannotReadTiles"}
                              : std::vector<std::string>{"Error/CannotSave", "Error/CannotReadPlayer",

@@ -5,6 +5,7 @@
 #include "base/DateTime.h"
 #include "base/Files.h"
 #include "base/Text.h"
+#include "capture/blocks/BlockEditorController.h"
 #include "capture/camera/scan/FunctionController.h"
 #include "capture/markers/LibraryLoader.h"
 #include "engine/Engine.h"
@@ -460,6 +461,28 @@ void VisitQuestEditor(Tour tour) {
     tour.Press("ReplaceConfirmation/MiddlePanel/YesButton");
 }
 
+/// Blocks of a saved quest that cannot be saved with it.
+void VisitBlocksNotSaved(Tour tour) {
+    tour.Press("ButtonBlueprint");
+    tour.Wait("BlueprintWindow", 1);
+    tour.Call([] {
+        Scenes::Find<BlockEditorController>()->ReconstructCodeBlocks(
+            ProgramFromNames(*Translator::instance()->blocksManager, {"BEGIN", "TURN_LEFT", "END"}));
+    });
+    tour.Shoot("BlocksNotSaved", [](Tour each) {
+        each.PressIfShown("ErrorBox/Buttons/OKButton");
+        each.Call([] {
+            // Blocks that the quest has already are not saved again.
+            LoadingSceneManager::currentQuest->SetCodeBlocks({});
+            WithFileInTheWay("quests.xml", [] { Scenes::Find<BlockEditorController>()->RefreshCode(); });
+        });
+        each.Wait("ErrorBox");
+    });
+    tour.Press("ErrorBox/Buttons/OKButton");
+    tour.Press("BlueprintWindow/Buttons/BackButton");
+    tour.Wait("Canvas", 1);
+}
+
 void VisitQuest(Tour tour) {
     tour.Shoot("Quest", "MainPanel");
     tour.Visit("RequirementsButton", "RequirementsWindow", "CloseButton");
@@ -470,6 +493,7 @@ void VisitQuest(Tour tour) {
     tour.Press("SettingsPanel/CloseButton");
     tour.PressIfShown("LeaveLevelPanel/CloseButton");
     VisitProgramTools(tour);
+    VisitBlocksNotSaved(tour);
     ShootResult(tour, "LoseWindow", Unfinished, "QuestLoseWindow");
     tour.Press("LoseWindow/Buttons/RestartMap");
     ShootResult(tour, "SummaryWindow", Idle);
