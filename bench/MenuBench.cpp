@@ -1,10 +1,10 @@
 #include <benchmark/benchmark.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <QPainter>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "Targets.h"
@@ -16,6 +16,17 @@
 extern char** environ;
 
 namespace {
+
+/// The most that the process has held in memory so far, in MB, or 0 once it has gone. The kernel's own count of the
+/// process, unlike the `ru_maxrss` of `wait4`: a child that `posix_spawn` starts takes over, at its exec, the peak of
+/// the process that started it.
+double PeakMegabytesOf(pid_t process) {
+    std::ifstream status("/proc/" + std::to_string(process) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
+    }
+    return 0;
+}
 
 /// A second of the main menu at 1920x1080, as a window shows it: the game's frames, and the copy of what they
 /// painted onto the screen. The characters of the menu bob, so a still menu is not free.
@@ -63,14 +74,18 @@ void TourPeakMemory(benchmark::State& state) {
             state.SkipWithError("lumaro-selftest does not start");
             return;
         }
+        // The peak only ever grows, so the last look before the child ends misses at most its last moments.
+        double peak = 0;
         int status = 0;
-        rusage usage{};
-        wait4(child, &status, 0, &usage);
+        while (waitpid(child, &status, WNOHANG) == 0) {
+            peak = std::max(peak, PeakMegabytesOf(child));
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
             state.SkipWithError("the tour of the screens failed");
             return;
         }
-        state.counters["peakMb"] = double(usage.ru_maxrss) / 1024;
+        state.counters["peakMb"] = peak;
     }
 }
 

@@ -1,5 +1,9 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <string_view>
+
 #include "Targets.h"
 #include "base/Log.h"
 
@@ -26,6 +30,11 @@ public:
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (std::find(argv + 1, argv + argc, std::string_view("--help")) != argv + argc) {
+        std::puts(
+            "usage: lumaro-bench [options]\n\nRuns the benchmarks, and then tells of each target whether it was met. "
+            "The options are the benchmark library's:\n");
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
 

@@ -3,14 +3,19 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
+#include <limits>
 
 #include "base/Files.h"
 #include "base/Log.h"
+#include "engine/Time.h"
 #include "platform/QtTypes.h"
 
 namespace {
 
 constexpr qsizetype kBudget = 64 << 20;
+/// Beyond this, a picture that the game has not drawn for `kForgetAfter` seconds goes.
+constexpr qsizetype kKept = 16 << 20;
+constexpr double kForgetAfter = 20;
 
 /// The root's attribute data-pivot="x y".
 std::optional<QPointF> ReadPivot(const QByteArray& document) {
@@ -102,19 +107,32 @@ PictureCache::Drawing& PictureCache::DrawingOf(const Sprite& sprite) {
 
 template <class Make>
 QImage PictureCache::Remember(const Key& key, const Sprite& sprite, Make make) {
+    const double now = Time::RealNow();
     if (const auto found = index.find(key); found != index.end()) {
         entries.splice(entries.begin(), entries, found->second);
+        found->second->lastUse = now;
         return found->second->image;
     }
     QImage image = make();
     DropNeedlessAlpha(image);
     bytes += image.sizeInBytes();
-    for (; bytes > kBudget && !entries.empty(); entries.pop_back()) {
+    Forget(kBudget, std::numeric_limits<double>::infinity());
+    Forget(kKept, now - kForgetAfter);
+    index[key] = entries.insert(entries.begin(), {key, sprite, image, now});
+    return image;
+}
+
+/// Down to `bound` bytes, the least recently used first, as long as they were last used before `usedSince`. A game
+/// that starts again starts its clock again, and what the last one used counts as old.
+void PictureCache::Forget(std::size_t bound, double usedSince) {
+    const double now = Time::RealNow();
+    while (std::size_t(bytes) > bound && !entries.empty()) {
+        const double lastUse = entries.back().lastUse;
+        if (lastUse >= usedSince && lastUse <= now) return;
         bytes -= entries.back().image.sizeInBytes();
         index.erase(entries.back().key);
+        entries.pop_back();
     }
-    index[key] = entries.insert(entries.begin(), {key, sprite, image});
-    return image;
 }
 
 QImage PictureCache::Get(const PictureShape& shape, QSize pixels, Color tint, float scale, PictureTurn turn) {

@@ -20,7 +20,9 @@ struct PictureTurn {
     bool operator==(const PictureTurn&) const = default;
 };
 
-/// Rasterises a drawing once for each size, turn and tint, and forgets those that were not used for longest.
+/// Rasterises a drawing once for each size, turn and tint. It forgets those that were not used for longest when it is
+/// full, and beyond a few screens' worth those that the game has not drawn for a while: the pictures of screens long
+/// left would otherwise fill it in a long session, and a child plays for hours.
 class PictureCache {
 public:
     PictureCache();
@@ -57,6 +59,8 @@ private:
         /// Keeps the sprite's identity from being reused.
         Sprite sprite;
         QImage image;
+        /// On the game's clock.
+        double lastUse;
     };
     struct Drawing {
         std::unique_ptr<QSvgRenderer> renderer;
@@ -67,6 +71,7 @@ private:
     QImage Compose(const PictureShape& shape, QSize pixels, float scale);
     template <class Make>
     QImage Remember(const Key& key, const Sprite& sprite, Make make);
+    void Forget(std::size_t bound, double usedSince);
 
     std::map<const void*, Drawing> drawings;
     /// The most recently used first.

@@ -10,7 +10,14 @@ IntegrationTest::IntegrationTest() {
     current = this;
     outerSink = Log::SetSink([this](Log::Level level, std::string_view message) {
         const std::scoped_lock lock(guard);
-        if (level == Log::Level::Error && !firstError) firstError = message;
+        const auto isExpected = [&](const std::string& piece) { return Text::Contains(message, piece); };
+        if (level == Log::Level::Error) {
+            if (const auto found = std::ranges::find_if(expected, isExpected); found != expected.end()) {
+                expected.erase(found);
+            } else if (!firstError) {
+                firstError = message;
+            }
+        }
         if (level != Log::Level::Info) std::fprintf(stderr, "%.*s\n", int(message.size()), message.data());
     });
 }
@@ -18,6 +25,11 @@ IntegrationTest::IntegrationTest() {
 IntegrationTest::~IntegrationTest() {
     Log::SetSink(std::move(outerSink));
     current = nullptr;
+}
+
+void IntegrationTest::Expect(std::string piece) {
+    const std::scoped_lock lock(current->guard);
+    current->expected.push_back(std::move(piece));
 }
 
 void IntegrationTest::Pass() {

@@ -2,6 +2,8 @@
 
 #include <mutex>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "base/Log.h"
 #include "engine/scene/Routine.h"
@@ -16,6 +18,8 @@ public:
 
     static void Pass();
     static void Fail(std::string_view reason) { Log::Error(reason); }
+    /// The next error that is logged with `piece` in it is one that the test brought about, and fails nothing.
+    static void Expect(std::string piece);
 
     /// The first reason; nothing after a pass.
     std::optional<std::string> Failure() const;
@@ -26,6 +30,7 @@ private:
     Log::Sink outerSink;
     mutable std::mutex guard;
     std::optional<std::string> firstError;
+    std::vector<std::string> expected;
     bool hasPassed = false;
 };
 

@@ -1,5 +1,6 @@
 #include "selftest/Tools.h"
 
+#include "base/Text.h"
 #include "selftest/IntegrationTest.h"
 #include "selftest/debug/QuestSceneBuilderDemo.h"
 #include "selftest/debug/VazaruRarurevTest.h"
@@ -10,6 +11,7 @@
 #include "selftest/smoke/VisualiserTests.h"
 #include "shell/LoadingSceneManager.h"
 #include "shell/Utils.h"
+#include "shell/config/Translations.h"
 
 namespace {
 
@@ -77,6 +79,11 @@ private:
     Routine Open() {
         const auto hasStarted = [] { return Scenes::Active().name == LoadingSceneManager::MAIN_MENU_SCENE_NAME; };
         co_yield Await(hasStarted, "the main menu");
+        // Whatever the tool looks at, a player would see these.
+        if (const std::vector<std::string> faults = TranslationFaultsOfTheEdition(); !faults.empty()) {
+            IntegrationTest::Fail("The texts have faults:\n" + Text::Join(faults, "\n"));
+            co_return;
+        }
         if (options.makesPlayer && tool.kind == Test) Shortcuts::AddPlayer("Tester");
         tool.open(options);
         isOpen = true;

@@ -1,7 +1,5 @@
 #include "monkey/Monkey.h"
 
-#include <gtest/gtest.h>
-
 #include <span>
 
 #include "base/Text.h"
@@ -79,7 +77,7 @@ Monkey::Monkey(RunningGame& game, std::uint64_t seed) : game(game), random(seed)
 }
 
 void Monkey::Play(float seconds) {
-    while (seconds > 0 && !testing::Test::HasFailure()) {
+    while (seconds > 0 && !isStopped()) {
         const double before = Time::RealNow();
         Act();
         seconds -= float(Time::RealNow() - before);
@@ -92,11 +90,13 @@ void Monkey::RestartIfQuit() {
 }
 
 void Monkey::Restart() {
+    ++restarts;
     game.Restart();
     game->frameSeconds = kFrameSeconds;
 }
 
 void Monkey::Act() {
+    beforeEachDeed();
     const Controls controls = LookAround();
     game->usesTouch = random.Chance(0.3f);
     const int roll = random.Int(0, 99);

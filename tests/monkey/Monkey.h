@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -23,6 +24,12 @@ public:
 
     /// The scenes that it has been in, and the names of the objects around the controls that it has come across.
     std::set<std::string> seen;
+    /// Asked before each deed: a test stops it at its first failure.
+    std::function<bool()> isStopped = [] { return false; };
+    /// Called before each deed, with the game as it stands.
+    std::function<void()> beforeEachDeed = [] {};
+    /// How often the game that it played was started again.
+    int restarts = 0;
 
 private:
     using Controls = std::vector<SceneObject*>;

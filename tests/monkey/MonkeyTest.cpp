@@ -65,6 +65,7 @@ TEST_P(MonkeyTest, MeetsNoErrorAndAlwaysFindsItsWayBack) {
     }
 
     Monkey monkey(game, random.Next());
+    monkey.isStopped = [] { return testing::Test::HasFailure(); };
     for (int outing = 0; outing < kOutings && !HasFailure(); ++outing) {
         if (outing > 0) {
             monkey.Restart();

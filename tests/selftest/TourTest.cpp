@@ -10,6 +10,7 @@
 #include "selftest/IntegrationTest.h"
 #include "selftest/Tools.h"
 #include "selftest/screenshots/ScreenshotRunner.h"
+#include "shell/config/GameConfig.h"
 #include "shell/dialogs/MessageBox.h"
 
 namespace {
@@ -29,6 +30,9 @@ public:
         for (SceneObject* object : Scenes::AllObjects()) {
             if (!object->TryGet<ui::Scrim>() || !object->IsActiveInHierarchy()) continue;
             shot.insert(object->name);
+            for (const ui::Label* label : object->FindAllInChildren<ui::Label>()) {
+                if (label->object.IsActiveInHierarchy()) texts.insert(label->GetText());
+            }
             if (const auto* box = object->TryGet<MessageBox>())
                 messages.insert(box->title->GetText() + "\n" + box->message->GetText());
             NoteAnswerOrder(*object);
@@ -45,6 +49,20 @@ public:
             if (key.find("/MsgBox/") == std::string::npos || !key.ends_with("Title")) continue;
             const std::string box = key.substr(0, key.size() - 5);
             if (!WasShot(box) && !unreachable.contains(box)) missed.push_back(box);
+        }
+        return missed;
+    }
+
+    /// The terms, with the language, that no box in a picture says in a language that the edition offers.
+    std::vector<std::string> TermsMissed(const std::vector<std::string>& keys) const {
+        std::vector<std::string> missed;
+        for (const std::string& key : keys) {
+            for (const auto& entry : GameConfigManager::instance()->LanguageConfig.languageConfig) {
+                if (!entry.enabled) continue;
+                const std::string text = Localization::Translate(key, entry.language);
+                if (std::ranges::none_of(texts, [&](const std::string& shown) { return Fills(text, shown); }))
+                    missed.push_back(entry.language + ": " + key);
+            }
         }
         return missed;
     }
@@ -102,6 +120,7 @@ private:
     std::set<std::string> boxes;
     std::set<std::string> shot;
     std::set<std::string> messages;
+    std::set<std::string> texts;
     std::set<std::string> outOfOrder;
 };
 
@@ -136,6 +155,19 @@ TEST_P(ScreenshotTour, PhotographsEveryBoxThatThePlayerOrTheTeacherCanReach) {
         unreachable = {"FunctionPreview", "RemoveFunctionPopup"};
     EXPECT_EQ(witness.BoxesMissed(unreachable), std::vector<std::string>{});
     EXPECT_EQ(witness.AnswersOutOfOrder(), std::set<std::string>{});
+    // What the player is told when a file of the game fails it, in the order of the tour.
+    const std::vector<std::string> troubles =
+        GetParam() == "vexo" ? std::vector<std::string>{"Vexo/MainMenuScene/SaveQuestWindow/UnknownError",
+                                                        "Vexo/MainMenuScene/SaveQuestWindow/TooManyQuestsError",
+                                                        "Vexo/MainMenuScene/QuestLoadScreen/DeleteFailed",
+                                                        "Vexo/MainMenuScene/ScanQRScreen/ReplaceFailed",
+                                                        "Vexo/MainMenuScene/QuestQRPreviewWindow/SaveFailed",
+                                                        "BlockEditor/SaveFailed",
+                                                        "Camera/CannotReadBoard",
+                                                        "Popup/Lose/CannotReadTiles"}
+                             : std::vector<std::string>{"Error/CannotSave", "Error/CannotReadPlayer",
+                                                        "Error/CannotOpenScreen", "Popup/Lose/CannotReadTiles"};
+    EXPECT_EQ(witness.TermsMissed(troubles), std::vector<std::string>{});
     // They belong to the portal, which only Vexo has. No answer to a login leads to the last one: the portal refuses a
     // blocked account's login as it refuses wrong details.
     const std::set<std::string> unsaid{"Vexo/MainMenuScene/LoginScreen/MsgBox/AccountBlocked"};

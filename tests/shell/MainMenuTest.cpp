@@ -4,6 +4,7 @@
 #include "base/Files.h"
 #include "base/Text.h"
 #include "engine/ui/Builder.h"
+#include "engine/ui/Graphics.h"
 #include "engine/ui/InputField.h"
 #include "playing/RunningGame.h"
 #include "shell/LoadingSceneManager.h"
@@ -11,6 +12,7 @@
 #include "shell/accounts/ResultsManager.h"
 #include "shell/audio/Audio.h"
 #include "shell/config/GameConfig.h"
+#include "shell/config/Translations.h"
 #include "support/LogWatch.h"
 
 namespace {
@@ -239,6 +241,46 @@ TEST(MainMenu, LanguageAndSoundSettingsTakeEffectAtOnceAndLast) {
     EXPECT_EQ(Localization::CurrentLanguage(), "English");
     game->Tap("MainPanel/LanguageButton");
     EXPECT_EQ(game->Find("Flags").ChildCount(), 2);
+}
+
+/// Where a player's name lies in its row: +1 against the right edge, beside the portrait, -1 against the left.
+int SideOfName(RunningGame& game, const std::string& name) {
+    game->Step();
+    ui::Label& label = game->Find("AccountButton_" + name + "/AccountButton/Text").Get<ui::Label>();
+    const Rect room = label.transform.LocalRect();
+    const float before = label.TextCorner().x - room.min.x;
+    const float after = room.max.x - label.TextCorner().x - label.CurrentLayout().size.x;
+    EXPECT_GT(std::abs(before - after), 10) << "The row is too narrow to tell";
+    const float portrait = game->Find("AccountButton_" + name + "/AccountButton/Portrait").transform.WorldRect().min.x;
+    const int side = before > after ? 1 : -1;
+    EXPECT_EQ(portrait > label.transform.WorldRect().min.x, side > 0) << "The portrait is not where the name begins";
+    return side;
+}
+
+TEST(MainMenu, APlayersNameKeepsToTheSideWhereTheLanguageBeginsALine) {
+    RunningGame game;
+    Localization::SetLanguage("Arabic (U.A.E.)");
+    game.AddPlayer("Ola");
+    game->Tap("Canvas/MainPanel/ChoosePlayerButton");
+    EXPECT_EQ(SideOfName(game, "Ola"), 1);
+    // The list stays as it was made while it is closed, and while it is open.
+    game->Tap("ChooseAccountPanel/BackButton");
+    game->Tap("SettingsButton");
+    game->Tap("Options/LanguageButton");
+    game->Tap("Flags/English");
+    game->Tap("SettingsPanel/BackButton");
+    game->Tap("Canvas/MainPanel/ChoosePlayerButton");
+    EXPECT_EQ(SideOfName(game, "Ola"), -1);
+    Localization::SetLanguage("Arabic (U.A.E.)");
+    EXPECT_EQ(SideOfName(game, "Ola"), 1);
+    Localization::SetLanguage("Polish");
+    EXPECT_EQ(SideOfName(game, "Ola"), -1);
+}
+
+TEST(MainMenu, NoLanguageLacksATermOrLeavesOneBlankOrInEnglish) {
+    const RunningGame game;
+    for (const std::string& language : Localization::Languages())
+        EXPECT_EQ(TranslationFaults(language), std::vector<std::string>()) << language;
 }
 
 TEST(MainMenu, EveryEditionOffersOnlyLanguagesThatHaveTheirTexts) {

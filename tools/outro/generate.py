@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
-"""Films the outro from the game's art, into assets/video/. Needs the Debian packages librsvg2-bin and ffmpeg.
+"""Films the outro from the game's art. Needs the Debian packages librsvg2-bin and ffmpeg.
 
 The film has no words and no sound: the game lays its caption over it, and its music plays on.
 """
 
+import argparse
 import functools
 import math
 import random
@@ -157,14 +158,26 @@ def paint(document):
     return subprocess.run(command, input=document.encode(), stdout=subprocess.PIPE, check=True).stdout
 
 
-def film(name, world, hosts, planet):
+def film(folder, name, world, hosts, planet):
     with ThreadPoolExecutor(2) as painters:
         pictures = b"".join(painters.map(paint, frames((world, hosts.split(), planet))))
     subprocess.run(["ffmpeg", "-loglevel", "error", "-y", "-f", "image2pipe", "-framerate", str(RATE), "-i", "-",
                     "-c:v", "libvpx", "-pix_fmt", "yuv420p", "-b:v", "420k", "-crf", "12", "-g", "240",
-                    "-fflags", "+bitexact", str(ASSETS / "video" / f"{name}.webm")], input=pictures, check=True)
+                    "-fflags", "+bitexact", str(folder / f"{name}.webm")], input=pictures, check=True)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0], allow_abbrev=False)
+    parser.add_argument("--out", metavar="FOLDER",
+                        help="where the films go; assets/video makes the game's own anew")
+    arguments = parser.parse_args()
+    if not arguments.out:
+        parser.error("name the folder for the films with --out")
+    folder = Path(arguments.out)
+    folder.mkdir(parents=True, exist_ok=True)
+    for name, cast in FILMS.items():
+        film(folder, name, *cast)
 
 
 if __name__ == "__main__":
-    for name, cast in FILMS.items():
-        film(name, *cast)
+    main()

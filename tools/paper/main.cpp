@@ -1,13 +1,20 @@
 #include <cstdio>
 
-#include "base/Assets.h"
 #include "base/Files.h"
+#include "command/CommandLine.h"
 #include "engine/draw/GraphicsDevice.h"
 #include "level/file/LevelDefinition.h"
 #include "paper/Paper.h"
 #include "selftest/driver/GameDriver.h"
 
 namespace {
+
+constexpr const char* kUsage = R"(usage: lumaro-samples --out FOLDER
+
+Photographs the printed tiles of the first level of Pento, Casko and Twistel and a paper board of Vexo, as a tablet
+would, into FOLDER: first-program.png, first-program-casko.png, first-program-twistel.png and board.png. The game's own
+are in assets/samples; give that folder to make them anew.
+)";
 
 /// A tablet in a steady hand.
 Webcam::Image Photograph(const Webcam::Table& table, cv::Rect2f area, float room, cv::Size frame) {
@@ -33,24 +40,22 @@ Webcam::Image Quest() {
     return Photograph(Paper::Board().Lay(tokens), Webcam::BoardTable::BoardArea(), 0, {1280, 720});
 }
 
-void Save(const char* name, const Webcam::Image& picture) {
+void Save(const std::string& folder, const char* name, const Webcam::Image& picture) {
     const GameDriver graphics;
     const Bytes png = Device<GraphicsDevice>().EncodePng(*Paper::ToFrame(picture));
-    Files::Write(Assets::Path(std::string("samples/") + name), std::string(png.begin(), png.end()));
+    Files::Write(Files::Join(folder, name), std::string(png.begin(), png.end()));
 }
 
 }  // namespace
 
-/// Makes the photographs of assets/samples anew.
-int main() {
-    try {
-        Save("first-program.png", FirstProgram("pento"));
-        Save("first-program-casko.png", FirstProgram("casko"));
-        Save("first-program-twistel.png", FirstProgram("twistel"));
-        Save("board.png", Quest());
+int main(int argc, char** argv) {
+    return RunTool(argc, argv, kUsage, [](const std::vector<std::string>& arguments) {
+        const std::string folder = CommandLine(arguments, {{"--out", ""}})["--out"];
+        if (folder.empty()) throw CommandLine::Refused("name the folder with --out; --help tells more");
+        Save(folder, "first-program.png", FirstProgram("pento"));
+        Save(folder, "first-program-casko.png", FirstProgram("casko"));
+        Save(folder, "first-program-twistel.png", FirstProgram("twistel"));
+        Save(folder, "board.png", Quest());
         return 0;
-    } catch (const std::exception& exception) {
-        std::fprintf(stderr, "%s\n", exception.what());
-        return 2;
-    }
+    });
 }

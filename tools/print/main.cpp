@@ -1,14 +1,14 @@
 #include <cstdio>
-#include <map>
 
 #include "base/Assets.h"
 #include "base/Files.h"
 #include "base/Text.h"
+#include "command/CommandLine.h"
 #include "print/Printer.h"
 
 namespace {
 
-constexpr const char* kUsage = R"(usage: print [options]
+constexpr const char* kUsage = R"(usage: lumaro-print [options]
 
 Writes the tiles as PDF files, and for Vexo also the board and its tokens.
 
@@ -16,17 +16,6 @@ Writes the tiles as PDF files, and for Vexo also the board and its tokens.
   --language NAME    such as English or Polish; without it, all of them
   --out FOLDER       "printouts" unless it is given
 )";
-
-using Options = std::map<std::string, std::string>;
-
-Options ParseOptions(int argc, char** argv) {
-    Options options = {{"--edition", ""}, {"--language", ""}, {"--out", "printouts"}};
-    for (int i = 1; i < argc; i += 2) {
-        if (!options.contains(argv[i]) || i + 1 == argc) throw std::invalid_argument(kUsage);
-        options[argv[i]] = argv[i + 1];
-    }
-    return options;
-}
 
 /// "Arabic (U.A.E.)" and "pento.json" go by "arabic" and "pento".
 std::string ShortName(const std::string& name) {
@@ -52,28 +41,25 @@ void PrintAll(const std::string& edition, const std::string& language, const std
     printer.WriteTokens(file("tokens"));
 }
 
-void PrintChosen(const Options& options) {
+void PrintChosen(const CommandLine& options) {
     bool hasPrinted = false;
     for (const std::string& file : Files::List(Assets::Path("editions"))) {
-        if (!IsChosen(file, options.at("--edition"))) continue;
+        if (!IsChosen(file, options["--edition"])) continue;
         for (const auto& entry : LanguagesConfig::Load(ShortName(file)).languageConfig) {
-            if (!entry.enabled || !IsChosen(entry.language, options.at("--language"))) continue;
-            PrintAll(ShortName(file), entry.language, options.at("--out"));
+            if (!entry.enabled || !IsChosen(entry.language, options["--language"])) continue;
+            PrintAll(ShortName(file), entry.language, options["--out"]);
             hasPrinted = true;
         }
     }
-    if (!hasPrinted) throw std::invalid_argument("There is no such edition or language. See --help.");
+    if (!hasPrinted) throw CommandLine::Refused("there is no such edition or language; --help lists the options");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 2 && std::string_view(argv[1]) == "--help") return std::fputs(kUsage, stdout) < 0;
-    try {
-        PrintChosen(ParseOptions(argc, argv));
+    return RunTool(argc, argv, kUsage, [](const std::vector<std::string>& arguments) {
+        const CommandLine options(arguments, {{"--edition", ""}, {"--language", ""}, {"--out", "printouts"}});
+        PrintChosen(options);
         return 0;
-    } catch (const std::exception& exception) {
-        std::fprintf(stderr, "%s\n", Text::Trim(exception.what()).c_str());
-        return 2;
-    }
+    });
 }

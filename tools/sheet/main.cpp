@@ -2,11 +2,12 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <charconv>
 #include <cstdio>
-#include <cstdlib>
-#include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "command/CommandLine.h"
 
 namespace {
 
@@ -25,19 +26,22 @@ struct Options {
     std::vector<QString> pictures;
 };
 
-Options Parse(int argc, char** argv) {
-    Options options;
-    if (argc < 3) throw std::invalid_argument(kUsage);
-    options.out = QString::fromUtf8(argv[1]);
-    for (int i = 2; i < argc; ++i) {
-        const std::string word = argv[i];
-        if ((word == "--columns" || word == "--width") && i + 1 < argc) {
-            (word == "--columns" ? options.columns : options.width) = std::max(1, std::atoi(argv[++i]));
-        } else {
-            options.pictures.push_back(QString::fromUtf8(argv[i]));
-        }
-    }
-    if (options.pictures.empty()) throw std::invalid_argument(kUsage);
+/// A whole number of at least 1.
+int CountIn(const std::string& value, const char* option) {
+    int count = 0;
+    const auto [end, fault] = std::from_chars(value.data(), value.data() + value.size(), count);
+    if (fault != std::errc() || end != value.data() + value.size() || count < 1)
+        throw CommandLine::Refused(std::string(option) + " needs a whole number from 1 up");
+    return count;
+}
+
+Options Parse(const std::vector<std::string>& arguments) {
+    const CommandLine line(arguments, {{"--columns", "6"}, {"--width", "400"}}, arguments.size());
+    if (line.words.size() < 2) throw CommandLine::Refused("name the sheet and at least one picture; --help tells more");
+    Options options{.out = QString::fromStdString(line.words.front()),
+                    .columns = CountIn(line["--columns"], "--columns"),
+                    .width = CountIn(line["--width"], "--width")};
+    for (size_t i = 1; i < line.words.size(); ++i) options.pictures.push_back(QString::fromStdString(line.words[i]));
     return options;
 }
 
@@ -73,14 +77,11 @@ QImage Sheet(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    try {
-        const Options options = Parse(argc, argv);
+    return RunTool(argc, argv, kUsage, [&](const std::vector<std::string>& arguments) {
+        const Options options = Parse(arguments);
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        const QGuiApplication application(argc, argv);
         if (!Sheet(options).save(options.out)) throw std::runtime_error("cannot write " + options.out.toStdString());
         return 0;
-    } catch (const std::exception& exception) {
-        std::fprintf(stderr, "%s\n", exception.what());
-        return 2;
-    }
+    });
 }

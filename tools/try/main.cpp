@@ -1,8 +1,8 @@
 #include <cstdio>
-#include <map>
 
 #include "base/Log.h"
 #include "base/Text.h"
+#include "command/CommandLine.h"
 #include "level/board/Characters.h"
 #include "level/file/LevelDefinition.h"
 #include "level/program/CommandList.h"
@@ -20,17 +20,6 @@ Plays a level without a window, and says how the run ends.
   --language NAME                  such as Polish
 )";
 
-using Options = std::map<std::string, std::string>;
-
-Options ParseOptions(int argc, char** argv) {
-    Options options = {{"--program", ""}, {"--shot", ""}, {"--after", "0"}, {"--language", ""}};
-    for (int i = 2; i < argc; i += 2) {
-        if (!options.contains(argv[i]) || i + 1 == argc) throw std::invalid_argument(kUsage);
-        options[argv[i]] = argv[i + 1];
-    }
-    return options;
-}
-
 void Report(const Outcome& outcome, const LevelDefinition& level) {
     constexpr const char* kFacings[] = {"north", "east", "south", "west"};
     const Vorrin& hero = *Vorrin::Find();
@@ -40,23 +29,23 @@ void Report(const Outcome& outcome, const LevelDefinition& level) {
                 kFacings[int(hero.direction)]);
 }
 
-Outcome Try(const std::string& edition, const std::string& name, const Options& options) {
+Outcome Try(const std::string& edition, const std::string& name, const CommandLine& options) {
     const LevelDefinition level = LevelDefinition::Load(edition, name);
-    RunningGame game({.edition = edition, .screenSize = {1280, 800}, .language = options.at("--language")});
+    RunningGame game({.edition = edition, .screenSize = {1280, 800}, .language = options["--language"]});
     game.AddPlayer();
     game.SkipTutorials();
     if (Scenes::BuildIndex(name) < 0)
         throw std::runtime_error("assets/editions/" + edition + ".json does not list " + name);
     game.OpenLevel(name);
 
-    const std::string& program = options.at("--program");
-    const float after = std::stof(options.at("--after"));
+    const std::string& program = options["--program"];
+    const float after = std::stof(options["--after"]);
     const auto start = [&] { LevelRun::Start(program.empty() ? level.solution : LevelRun::Split(program)); };
     if (after > 0) {
         start();
         game->Run(after);
     }
-    if (const std::string& shot = options.at("--shot"); !shot.empty()) game->SaveScreenshot(shot);
+    if (const std::string& shot = options["--shot"]; !shot.empty()) game->SaveScreenshot(shot);
     if (after <= 0) start();
 
     const Outcome outcome = LevelRun::Await(game);
@@ -70,12 +59,11 @@ int main(int argc, char** argv) {
     Log::SetSink([](Log::Level level, std::string_view line) {
         if (level != Log::Level::Info) std::fprintf(stderr, "%s\n", std::string(line).c_str());
     });
-    try {
-        const auto names = Text::Split(argc > 1 ? argv[1] : "", '/');
-        if (names.size() != 2) throw std::invalid_argument(kUsage);
-        return Try(names[0], names[1], ParseOptions(argc, argv)).kind == Outcome::Won ? 0 : 1;
-    } catch (const std::exception& exception) {
-        std::fprintf(stderr, "%s\n", exception.what());
-        return 2;
-    }
+    return RunTool(argc, argv, kUsage, [](const std::vector<std::string>& arguments) {
+        const CommandLine options(arguments, {{"--program", ""}, {"--shot", ""}, {"--after", "0"}, {"--language", ""}},
+                                  1);
+        const auto names = Text::Split(options.words.empty() ? "" : options.words.front(), '/');
+        if (names.size() != 2) throw CommandLine::Refused("name a level, such as pento/m01level03; --help tells more");
+        return Try(names[0], names[1], options).kind == Outcome::Won ? 0 : 1;
+    });
 }

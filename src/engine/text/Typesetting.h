@@ -9,8 +9,10 @@
 #include "base/Color.h"
 #include "engine/draw/Sprite.h"
 
-/// `Start` is left or right, as the text's own direction has it.
-enum class TextAlign { Start, Left, Centre, Right };
+/// `Start` is left or right, as the text's own direction has it. `Reading` is the side where a line begins in the
+/// current language, whatever the text: a name in Latin letters keeps to the right in Arabic, and moves to the left
+/// when the language changes.
+enum class TextAlign { Start, Left, Centre, Right, Reading };
 
 struct TextStyle {
     /// A family's name; without one, the family that the term `fontTerm` (a key that lives as long as the program)

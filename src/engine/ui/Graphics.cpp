@@ -11,6 +11,11 @@ constexpr float kAutoSizeSteps[] = {1, 0.9f, 0.8f, 0.7f, 0.6f};
 constexpr size_t kMostSettings = 16;
 constexpr float kSlack = 0.5f;
 
+TextAlign InCurrentLanguage(TextAlign align) {
+    if (align != TextAlign::Reading) return align;
+    return Localization::IsRightToLeft() ? TextAlign::Right : TextAlign::Left;
+}
+
 Rect LeftPart(const Rect& rect, float amount) {
     return {rect.min, rect.At({amount > 0 ? std::min(amount, 1.0f) : 0, 1})};
 }
@@ -110,6 +115,7 @@ std::string Label::LinkAt(Vector2 screenPoint) {
 std::shared_ptr<const TextLayout> Label::Typeset(const TextStyle& asked, float maxWidth) {
     TextStyle manner = asked;
     if (manner.font.empty()) manner.font = Localization::Raw(manner.fontTerm);
+    manner.align = InCurrentLanguage(manner.align);
     if (!wraps) maxWidth = Sizing::kUnlimited;
     for (const Setting& setting : settings) {
         // The lines break in the same places at any width between that of the longest line and the one asked for.
@@ -138,8 +144,9 @@ std::shared_ptr<const TextLayout> Label::Fitted(Vector2 room) {
 
 Vector2 Label::CornerIn(const Rect& rect) {
     const auto layout = Fitted(rect.Size());
-    const bool toRight = style.align == TextAlign::Right || (style.align == TextAlign::Start && layout->isRightToLeft);
-    const float across = style.align == TextAlign::Centre ? 0.5f : toRight ? 1 : 0;
+    const TextAlign align = InCurrentLanguage(style.align);
+    const bool toRight = align == TextAlign::Right || (align == TextAlign::Start && layout->isRightToLeft);
+    const float across = align == TextAlign::Centre ? 0.5f : toRight ? 1 : 0;
     const Vector2 spare = rect.Size() - layout->size;
     return {rect.min.x + spare.x * across, rect.max.y - spare.y * verticalAlign};
 }

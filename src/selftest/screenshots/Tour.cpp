@@ -1,11 +1,16 @@
 #include "selftest/screenshots/Tour.h"
 
+#include <filesystem>
+
 #include "base/Assets.h"
 #include "base/DateTime.h"
 #include "base/Files.h"
 #include "base/Text.h"
+#include "capture/blocks/BlockEditorController.h"
 #include "capture/camera/scan/FunctionController.h"
+#include "capture/markers/LibraryLoader.h"
 #include "engine/Engine.h"
+#include "engine/Gallery.h"
 #include "engine/ui/Controls.h"
 #include "language/catalogue/BlocksManager.h"
 #include "language/catalogue/ProgramFromNames.h"
@@ -15,9 +20,11 @@
 #include "quest/model/storage/QuestByteSerializer.h"
 #include "quest/model/storage/XMLFileQuestRepository.h"
 #include "quest/play/scene/QuestEnvironmentRepository.h"
+#include "selftest/IntegrationTest.h"
 #include "selftest/screenshots/RobotPortal.h"
 #include "selftest/screenshots/ScreenshotSteps.h"
 #include "selftest/shortcuts/Shortcuts.h"
+#include "sharing/library/LibraryWindows.h"
 #include "sharing/library/QuestQRCode.h"
 #include "sharing/portal/cloud/VexoCloudService.h"
 #include "sharing/portal/screens/VexoCloudController.h"
@@ -118,6 +125,43 @@ void VisitStartProblems(Tour tour) {
     ShootErrorBox(tour, "CannotSaveLanguage", ScriptTerms::Error::CannotSaveLanguage);
 }
 
+/// Runs `attempt` while a folder stands where the data folder's file `name` should be, so that it can be neither read
+/// nor replaced, and puts the file back afterwards.
+void WithFileInTheWay(const std::string& name, const std::function<void()>& attempt) {
+    const std::string path = Files::Join(Engine::Current().dataFolder, name);
+    const std::optional<std::string> kept = Files::Exists(path) ? std::optional(Files::Read(path)) : std::nullopt;
+    Files::Remove(path);
+    std::filesystem::create_directories(Files::Join(path, "in-the-way"));
+    IntegrationTest::Expect(name);
+    attempt();
+    std::filesystem::remove_all(path);
+    if (kept) Files::Write(path, *kept);
+}
+
+void ClickNow(const std::string& button) {
+    Scenes::Find(button)->Get<ui::Button>().Click();
+}
+
+QuestModel::XMLFileQuestRepository& Library() {
+    return ServiceContainer::instance()->GetQuestRepository();
+}
+
+/// The boxes that tell of a player's file that fails the game, over the list of players.
+void VisitPlayerFileFaults(Tour tour) {
+    const std::tuple<const char*, const char*, std::function<void()>> faults[] = {
+        {"CannotSave", "accounts.xml", [] { AccountsManager::instance()->CreateNewAccount("Zoe", 0); }},
+        {"CannotReadPlayer", "Ola.xml", [] { AccountsManager::instance()->ChooseAccount("Ola"); }},
+    };
+    for (const auto& [name, file, attempt] : faults) {
+        tour.Shoot(name, [&](Tour each) {
+            each.PressIfShown("ErrorBox/Buttons/OKButton");
+            each.Call([file, attempt] { WithFileInTheWay(file, attempt); });
+            each.Wait("ErrorBox");
+        });
+        tour.Press("ErrorBox/Buttons/OKButton");
+    }
+}
+
 void VisitMainMenu(Tour tour) {
     tour.Shoot("MainMenu", "MainPanel");
     VisitSettings(tour, "MainPanel/Buttons/SettingsButton");
@@ -160,6 +204,7 @@ void VisitMainMenu(Tour tour) {
     });
     tour.Press("RemoveAccountPopUp/MiddlePanel/NoButton");
     tour.PressIfShown("ChoosePlayerButton");
+    VisitPlayerFileFaults(tour);
     tour.Add<PressButtonFromListScreenshotBehaviour>("AccountsListContent", "Ola");
 }
 
@@ -233,6 +278,20 @@ void VisitProgramTools(Tour tour) {
     tour.Press("ButtonPhoto");
     tour.Shoot("Camera", "CameraPreview", 2);
     tour.Press("CameraPreview/MiddlePanel/CancelButton");
+    // As where the marker library was left out of the installation.
+    tour.Shoot("CannotReadTiles", [](Tour each) {
+        each.PressIfShown("LoseWindow/Buttons/RestartMap");
+        each.Wait("ButtonBlueprint");
+        each.Call([] {
+            IntegrationTest::Expect("Detect Error: ");
+            Orvani::Markers::LibraryLoader::SetFolder("/nowhere");
+            ClickNow("ButtonPhoto");
+            Orvani::Markers::LibraryLoader::SetFolder("");
+        });
+        each.Wait("LoseWindow", 1);
+    });
+    tour.Press("LoseWindow/Buttons/RestartMap");
+    tour.Wait("ButtonBlueprint");
     tour.LayBeforeCamera(Shortcuts::FirstProgramOf(IsEdition(Edition::CASKO) ? "pento" : "casko"));
     tour.Shoot("WrongTiles", [](Tour each) {
         each.PressIfShown("CameraPreview/MiddlePanel/CancelButton");
@@ -349,11 +408,46 @@ void VisitAsTeacher(Tour tour) {
         tour.Shoot(scene, "MainPanel");
     }
 
+    // A level that the installation lacks.
+    tour.Shoot("CannotOpenScreen", [](Tour each) {
+        each.PressIfShown("ErrorBox/Buttons/OKButton");
+        each.Call([] {
+            IntegrationTest::Expect("m01level99");
+            LoadingSceneManager::instance()->LoadMap("m01level99");
+        });
+        each.Wait("ErrorBox", 2);
+    });
+    tour.Press("ErrorBox/Buttons/OKButton");
+
     tour.Call([] { Engine::Current().Install<VideoDevice>(std::make_shared<QtVideo>()); });
     tour.Shoot("Outro", [](Tour each) {
         each.Call([] { LoadingSceneManager::instance()->LoadOutro(); });
         each.Add<WaitForFilmScreenshotBehaviour>();
     });
+}
+
+/// Pictures that go where a file is in the way of their folder. The robot keeps its own, and never writes among the
+/// user's.
+struct GalleryInTheWay : Gallery {
+    std::string GalleryPath() override { return Files::Join(Engine::Current().dataFolder, "Pictures"); }
+};
+
+void VisitUnwritableGallery(Tour tour) {
+    tour.Call([] {
+        Engine::Current().Install<Gallery>(std::make_shared<GalleryInTheWay>());
+        Files::Write(Device<Gallery>().GalleryPath(), "in the way");
+    });
+    tour.Press("ShareQuestButton");
+    tour.Shoot("PosterNotSaved", [](Tour each) {
+        each.PressIfShown("ErrorBox/Buttons/OKButton");
+        each.Call([] {
+            IntegrationTest::Expect("Pictures");
+            ClickNow("QuestQRPreviewWindow/SaveButton");
+        });
+        each.Wait("ErrorBox");
+    });
+    tour.Press("ErrorBox/Buttons/OKButton");
+    tour.Press("QuestQRPreviewWindow/CloseButton");
 }
 
 void VisitQuestEditor(Tour tour) {
@@ -362,10 +456,30 @@ void VisitQuestEditor(Tour tour) {
     tour.Visit("NewQuestButton", "NewQuestPanel", "Buttons/ContinueButton");
     tour.Visit("RequirementsButton", "QuestRequirementsWindow", "CloseButton");
     tour.Visit("ShareQuestButton", "QuestQRPreviewWindow", "CloseButton");
+    VisitUnwritableGallery(tour);
     tour.Visit("ExitButton", "ExitConfirmation", "MiddlePanel/NoButton");
     tour.Press("SaveQuestButton");
     tour.Type("SaveQuestWindow/Window/QuestName", "Snail pond");
     tour.Shoot("SaveQuestWindow", "SaveQuestWindow");
+    tour.Shoot("QuestNotSaved", [](Tour each) {
+        each.Call([] { WithFileInTheWay("quests.xml", [] { ClickNow("SaveQuestWindow/Window/SaveButton"); }); });
+        each.Wait("SaveQuestWindow", 0.1f);
+    });
+    // A full library, for as long as the picture takes.
+    const auto kept = std::make_shared<std::vector<QuestModel::QuestDTO>>();
+    tour.Call([kept] {
+        *kept = Library().GetRecords();
+        const int environment = QuestModel::QuestEnvironmentRepository::GetInstance()->GetAll().front().id;
+        for (int number = 1; Library().Count() < QuestModel::QuestRepository::kMaxQuests; ++number) {
+            QuestModel::Quest quest(8, 12, environment);
+            Library().Save(quest, Text::Format("Full pond {0}", number));
+        }
+    });
+    tour.Shoot("LibraryFull", [](Tour each) {
+        each.Call([] { ClickNow("SaveQuestWindow/Window/SaveButton"); });
+        each.Wait("SaveQuestWindow", 0.1f);
+    });
+    tour.Call([kept] { Library().Initialize(*kept); });
     tour.Press("SaveButton");
     // Under another name, and then under the first one, which another quest now has.
     for (const char* name : {"Frog pond", "Snail pond"}) {
@@ -375,6 +489,28 @@ void VisitQuestEditor(Tour tour) {
     }
     tour.Shoot("ReplaceConfirmation", "ReplaceConfirmation");
     tour.Press("ReplaceConfirmation/MiddlePanel/YesButton");
+}
+
+/// Blocks of a saved quest that cannot be saved with it.
+void VisitBlocksNotSaved(Tour tour) {
+    tour.Press("ButtonBlueprint");
+    tour.Wait("BlueprintWindow", 1);
+    tour.Call([] {
+        Scenes::Find<BlockEditorController>()->ReconstructCodeBlocks(
+            ProgramFromNames(*Translator::instance()->blocksManager, {"BEGIN", "TURN_LEFT", "END"}));
+    });
+    tour.Shoot("BlocksNotSaved", [](Tour each) {
+        each.PressIfShown("ErrorBox/Buttons/OKButton");
+        each.Call([] {
+            // Blocks that the quest has already are not saved again.
+            LoadingSceneManager::currentQuest->SetCodeBlocks({});
+            WithFileInTheWay("quests.xml", [] { Scenes::Find<BlockEditorController>()->RefreshCode(); });
+        });
+        each.Wait("ErrorBox");
+    });
+    tour.Press("ErrorBox/Buttons/OKButton");
+    tour.Press("BlueprintWindow/Buttons/BackButton");
+    tour.Wait("Canvas", 1);
 }
 
 void VisitQuest(Tour tour) {
@@ -387,6 +523,7 @@ void VisitQuest(Tour tour) {
     tour.Press("SettingsPanel/CloseButton");
     tour.PressIfShown("LeaveLevelPanel/CloseButton");
     VisitProgramTools(tour);
+    VisitBlocksNotSaved(tour);
     ShootResult(tour, "LoseWindow", Unfinished, "QuestLoseWindow");
     tour.Press("LoseWindow/Buttons/RestartMap");
     ShootResult(tour, "SummaryWindow", Idle);
@@ -549,7 +686,14 @@ void VisitVexo(Tour tour) {
     tour.Visit("QuestButtons/ScanQRButton", "ScanQRScreen", "CloseButton");
 
     tour.LayBeforeCamera("board.png");
+    tour.Call([] {
+        IntegrationTest::Expect("is not supported");
+        Orvani::Markers::LibraryLoader::SetFolder("/nowhere");
+    });
     tour.Press("ScanBoardButton");
+    tour.Shoot("CannotReadBoard", "NoCamera", 1);
+    tour.Call([] { Orvani::Markers::LibraryLoader::SetFolder(""); });
+    tour.Press("NoCamera/RetryButton");
     tour.Shoot("BoardScanScreen", "BoardScanScreen", 5);
     tour.Press("Controls/EditButton");
     tour.LayBeforeCamera(Shortcuts::FirstProgramOf("vexo"));
@@ -561,6 +705,13 @@ void VisitVexo(Tour tour) {
     tour.Press("Quest_Snail pond");
     tour.Shoot("QuestPreviewWindow", "QuestPreviewWindow");
     tour.Visit("Actions/RemoveButton", "DeleteConfirmation", "MiddlePanel/NoButton");
+    tour.Shoot("QuestNotDeleted", [](Tour each) {
+        each.PressIfShown("ErrorBox/Buttons/OKButton");
+        each.Call(
+            [] { WithFileInTheWay("quests.xml", [] { Scenes::Find<QuestPreviewWindow>()->RemoveSelectedQuest(); }); });
+        each.Wait("ErrorBox");
+    });
+    tour.Press("ErrorBox/Buttons/OKButton");
     tour.Press("Actions/PlayButton");
     VisitQuest(tour);
 
@@ -580,7 +731,17 @@ void VisitVexo(Tour tour) {
         });
         each.Wait("ReplaceLibraryConfirmation");
     });
-    tour.Press("ReplaceLibraryConfirmation/MiddlePanel/NoButton");
+    tour.Shoot("LibraryNotReplaced", [](Tour each) {
+        each.PressIfShown("ErrorBox/Buttons/OKButton");
+        each.Call([] {
+            const auto& library = Library().GetRecords();
+            Scenes::Find<QuestQRCodeScanner>()->AskToReplaceLibrary({library.begin(), library.end()});
+            WithFileInTheWay("quests.xml", [] { ClickNow("ReplaceLibraryConfirmation/MiddlePanel/YesButton"); });
+        });
+        each.Wait("ErrorBox");
+    });
+    tour.Press("ErrorBox/Buttons/OKButton");
+    tour.PressIfShown("ReplaceLibraryConfirmation/MiddlePanel/NoButton");
     tour.Shoot("InsecureLibraryAddress", [](Tour each) {
         each.PressIfShown("ErrorBox/Buttons/OKButton");
         each.Call([] { Scenes::Find<QuestQRCodeScanner>()->OnQRCodeDecoded("http://school.example/quests.xml"); });

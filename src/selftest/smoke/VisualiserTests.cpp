@@ -5,6 +5,7 @@
 #include "level/blocks/BlockPanels.h"
 #include "level/program/Translator.h"
 #include "selftest/IntegrationTest.h"
+#include "shell/config/GameConfig.h"
 
 namespace {
 
@@ -120,15 +121,42 @@ Routine VisualiserTest::CheckWords(std::string language, size_t programCount) {
         co_yield Show(program, true);
         int index = 0;
         for (const BlockKind kind : KindsIn(programs[program], *blocksManager)) {
-            const ui::Label& label =
-                *blocksVisualiser->BlocksContainer->Child(index++)->Get<BlockLocalize>().primaryText;
-            const std::string shown = label.IsActiveAndEnabled() ? Text::Replace(label.GetText(), "\n", " ") : "";
+            const std::string shown = WordOn(index++);
             const auto words = std::ranges::find(kWords, NameOf(kind), &Words::block);
             Assert(words != std::end(kWords), Text::Format("The test does not know the words of {0}", NameOf(kind)));
             const std::string_view expected = language == "Polish" ? words->polish : words->english;
             Assert(shown == expected, Text::Format("{0} reads \"{1}\", not \"{2}\"", NameOf(kind), shown, expected));
         }
     }
+}
+
+std::string VisualiserTest::WordOn(int block) const {
+    const ui::Label& label = *blocksVisualiser->BlocksContainer->Child(block)->Get<BlockLocalize>().primaryText;
+    return label.IsActiveAndEnabled() ? Text::Trim(Text::Replace(label.GetText(), "\n", " ")) : "";
+}
+
+Routine VisualiserTest::CheckEveryBlockHasAWord() {
+    constexpr size_t kEveryBlock = 4;
+    Localization::SetLanguage(Localization::kFallbackLanguage);
+    co_yield Show(kEveryBlock, true);
+    const std::vector<BlockKind> kinds = KindsIn(programs[kEveryBlock], *blocksManager);
+    std::vector<bool> hasWord;
+    for (int block = 0; block < std::ssize(kinds); ++block) hasWord.push_back(!WordOn(block).empty());
+
+    for (const auto& entry : GameConfigManager::instance()->LanguageConfig.languageConfig) {
+        if (!entry.enabled || !Localization::HasLanguage(entry.language)) continue;
+        Localization::SetLanguage(entry.language);
+        co_yield Show(kEveryBlock, true);
+        for (int block = 0; block < std::ssize(kinds); ++block) {
+            Assert(!hasWord[size_t(block)] || !WordOn(block).empty(),
+                   Text::Format("{0} has no word in {1}", NameOf(kinds[size_t(block)]), entry.language));
+        }
+    }
+}
+
+Routine VisualiserBlocksTexturesTest::BlocksTexturesTest() {
+    co_yield CheckWords("Polish", 3);
+    co_yield CheckEveryBlockHasAWord();
 }
 
 Routine VisualiserBlocksCountTest::BlocksCountTest() {

@@ -15,6 +15,10 @@ protected:
     Routine Show(size_t program, bool forceRebuildProgram);
     /// Shows each of the first programs in that language, and compares the words on their blocks.
     Routine CheckWords(std::string language, size_t programCount);
+    /// Every block that has a word in English has one in each language that the edition offers.
+    Routine CheckEveryBlockHasAWord();
+    /// The word on the program's block, as a reader sees it: nothing where it is hidden.
+    std::string WordOn(int block) const;
 
     Ref<BlocksVisualizer> blocksVisualiser;
     const BlocksManager* blocksManager = nullptr;
@@ -44,7 +48,7 @@ class VisualiserBlocksIndentationTest : public VisualiserTest {
 
 class VisualiserBlocksTexturesTest : public VisualiserTest {
     Routine Check() override { return BlocksTexturesTest(); }
-    Routine BlocksTexturesTest() { return CheckWords("Polish", 3); }
+    Routine BlocksTexturesTest();
 };
 
 class VisualiserLanguageChangeTexturesTest : public VisualiserTest {

@@ -69,7 +69,7 @@ void WrongBlocksWindow::ShowMessage() {
     text = Text::Replace(text, "{GameType}", names.ownTiles);
     text = Text::Replace(text, "{GameVersion}", names.otherGame);
     textField->SetText(Localization::FixRightToLeft(Text::Trim(text), kMaxLineLength));
-    textField->style.align = Localization::IsRightToLeft() ? TextAlign::Right : TextAlign::Left;
+    textField->style.align = TextAlign::Reading;
 }
 
 ConfirmationDialogBox& AddConfirmationDialog(ui::Builder canvas, std::string name, Caption title, Caption message,

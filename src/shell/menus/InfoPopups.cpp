@@ -59,7 +59,7 @@ Term AboutMessage() {
 void AboutGamePopupController::OnEnable() {
     constexpr int kMaxLineLength = 40;
     text->SetText(ScriptLocalization::Get(AboutMessage(), true, kMaxLineLength));
-    text->style.align = Localization::IsRightToLeft() ? TextAlign::Right : TextAlign::Left;
+    text->style.align = TextAlign::Reading;
 }
 
 void DebugPopupController::ShowPopup() {

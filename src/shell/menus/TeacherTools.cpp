@@ -115,6 +115,6 @@ ui::Builder AddPlayerButton(ui::Builder parent, std::string name, const std::str
         auto& label =
             button.Label("Text", AccountsManager::ShownName(accountName)).FontSize(38).Bold().Grow().Get<ui::Label>();
         label.isRichText = label.wraps = false;
-        label.style.align = Localization::IsRightToLeft() ? TextAlign::Right : TextAlign::Left;
+        label.style.align = TextAlign::Reading;
     });
 }
