@@ -3,6 +3,7 @@
 
 #include "base/Log.h"
 #include "base/Text.h"
+#include "engine/text/Localization.h"
 #include "level/board/Characters.h"
 #include "level/file/LevelDefinition.h"
 #include "level/program/CommandList.h"
@@ -17,7 +18,7 @@ Plays a level without a window, and says how the run ends.
   --program "BEGIN; STEP 2; END"   in place of the level's own solution
   --shot FILE.png                  a picture of the level before the run
   --after SECONDS                  takes that picture so long into the run
-  --language NAME                  such as Polish
+  --language NAME                  such as Polish, Arabic or ar
 )";
 
 using Options = std::map<std::string, std::string>;
@@ -31,6 +32,20 @@ Options ParseOptions(int argc, char** argv) {
     return options;
 }
 
+/// A language by its whole name, by its name without the region, such as Arabic for "Arabic (U.A.E.)", or by its code.
+std::string LanguageCalled(const std::string& name) {
+    if (name.empty()) return name;
+    const std::string wanted = Text::ToLower(name);
+    for (const std::string& language : Localization::Languages()) {
+        const std::string shortName = Text::Trim(Text::Split(language, '(').front());
+        if (wanted == Text::ToLower(language) || wanted == Text::ToLower(shortName) ||
+            wanted == Text::ToLower(Localization::CodeOf(language)))
+            return language;
+    }
+    throw std::invalid_argument("There is no language " + name + "; there are " +
+                                Text::Join(Localization::Languages(), ", "));
+}
+
 void Report(const Outcome& outcome, const LevelDefinition& level) {
     constexpr const char* kFacings[] = {"north", "east", "south", "west"};
     const Vorrin& hero = *Vorrin::Find();
@@ -42,7 +57,8 @@ void Report(const Outcome& outcome, const LevelDefinition& level) {
 
 Outcome Try(const std::string& edition, const std::string& name, const Options& options) {
     const LevelDefinition level = LevelDefinition::Load(edition, name);
-    RunningGame game({.edition = edition, .screenSize = {1280, 800}, .language = options.at("--language")});
+    RunningGame game(
+        {.edition = edition, .screenSize = {1280, 800}, .language = LanguageCalled(options.at("--language"))});
     game.AddPlayer();
     game.SkipTutorials();
     if (Scenes::BuildIndex(name) < 0)

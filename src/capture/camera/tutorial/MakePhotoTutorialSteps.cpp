@@ -78,10 +78,12 @@ void AddPageStep(ui::Builder step, const std::string& name, const TutorialPage& 
     AddButtons(step, layout, layout.Row("TutorialBottomButtons").FillWidth().Align(ui::Align::End), true);
 }
 
+/// The camera's button, and for a class without a camera the block editor's beside it.
 void AddButtonStep(ui::Builder step, const TutorialPage& page) {
     step.Group("Shadow").Add<ui::Scrim>();
-    AddNarrowLayout(step, page, false);
+    AddNarrowLayout(step, page, false).Label("AsideText", ScriptTerms::Tutorial_Content::M1MakePhotoTutorialBlocks);
     step.Get<Step>().ButtonNextName = "ButtonPhoto";
+    step.Get<Step>().ButtonAsideName = "ButtonBlueprint";
 }
 
 ui::Builder AddCameraStep(ui::Builder step, const TutorialPage& page, const std::string& button, void (Step::*back)()) {
