@@ -200,27 +200,41 @@ float GapBetween(const Rect& a, const Rect& b) {
 }
 
 // A block that lands a few pixels off where it would hang must hang there, or lie plainly apart: one that looks joined
-// but is loose is left behind when its stack is moved, and nothing tells why.
+// but is loose is left behind when its stack is moved, and nothing tells why. Where the place is taken, as under a
+// function that has its end already, it can only lie apart.
 TEST_P(BlockEditor, ABlockDroppedJustOffItsPlaceEitherHangsOrLiesPlainlyApart) {
     constexpr float kPlainGap = 10;
-    const Ref<Block3D> function = table.Build({"DEFINE_FUNCTION FUNCTION_A"}, {-3, 3}).front();
-    const Rect row = ScreenBody(table, *function).Union(ScreenBody(table, *function->RightConnection));
-    const Vector2 hang = table.ToScreen(function->BotSnap->transform.Position());
-    const Vector2 unit = table.ToScreen({1, 0}) - table.ToScreen({0, 0});
-    for (float x = hang.x - 10; x < row.max.x + 10; x += 12) {
-        for (const float dy : {-5.0f, 0.0f, 5.0f}) {
-            const Vector2 screen(x, hang.y + dy);
-            const Vector2 world = Vector2(function->BotSnap->transform.Position()) +
-                                  Vector2((screen.x - hang.x) / unit.x, -(screen.y - hang.y) / unit.x);
-            Block3D& step = table.Pull(BlockKind::STEP, world);
-            game->Run(0.5f);
-            const bool hangs = step.TopConnection == function.Get();
-            const float gap =
-                std::min(GapBetween(ScreenBody(table, step), ScreenBody(table, *function)),
-                         GapBetween(ScreenBody(table, step), ScreenBody(table, *function->RightConnection)));
-            EXPECT_TRUE(hangs || gap >= kPlainGap) << "dropped at " << x - hang.x << ", " << dy << ": " << gap << " px";
-            table.Delete(step);
+    for (const Rows& stack : {Rows{"DEFINE_FUNCTION FUNCTION_A"}, Rows{"DEFINE_FUNCTION FUNCTION_A", "END_FUNCTION"}}) {
+        SCOPED_TRACE(testing::PrintToString(stack));
+        const Ref<Block3D> function = table.Build(stack, {-3, 3}).front();
+        const std::vector<Block3D*> others = function->Group();
+        Rect row = ScreenBody(table, *function);
+        for (const Block3D* other : others) row = row.Union(ScreenBody(table, *other));
+        const Vector2 hang = table.ToScreen(function->BotSnap->transform.Position());
+        const float unit = (table.ToScreen({1, 0}) - table.ToScreen({0, 0})).x;
+        for (float x = hang.x - 10; x < row.max.x + 10; x += 12) {
+            for (const float dy : {-5.0f, 0.0f, 5.0f}) {
+                const Vector2 world =
+                    Vector2(function->BotSnap->transform.Position()) + Vector2(x - hang.x, -dy) / unit;
+                Block3D& step = table.Pull(BlockKind::STEP, world);
+                game->Run(0.5f);
+                float gap = Sizing::kUnlimited;
+                for (const Block3D* other : others)
+                    gap = std::min(gap, GapBetween(ScreenBody(table, step), ScreenBody(table, *other)));
+                EXPECT_TRUE(step.TopConnection == function.Get() || gap >= kPlainGap)
+                    << "dropped at " << x - hang.x << ", " << dy << ": " << gap << " px from the stack";
+                table.Delete(step);
+            }
         }
+        if (stack.size() == 2) {
+            table.Pull(BlockKind::STEP, function->BotSnap->transform.Position());
+            for (const std::string& language : Localization::Languages()) {
+                Localization::SetLanguage(language);
+                game->Screenshot("block-editor-loose-" + Localization::CodeOf());
+            }
+            Localization::SetLanguage(Localization::kFallbackLanguage);
+        }
+        table.Delete(*function);
     }
 }
 
