@@ -75,7 +75,7 @@ void AddPageStep(ui::Builder step, const std::string& name, const TutorialPage& 
     ui::Builder layout = step.Popup("WideLayout").MaxWidth(Sizing::kUnlimited).Padding({48, 32}).Spacing(8);
     layout.Object().SetActive(true);
     TutorialPanels::FurnishPage(layout.Column("Page"), name, page);
-    AddButtons(step, layout, layout.Row("TutorialBottomButtons").FillWidth().Align(ui::Align::End), true);
+    AddButtons(step, layout, layout.Row("TutorialBottomButtons").FillWidth().Align(ui::Align::End).FollowsText(), true);
 }
 
 /// The camera's button, and for a class without a camera the block editor's beside it.
