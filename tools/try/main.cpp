@@ -32,15 +32,17 @@ Options ParseOptions(int argc, char** argv) {
     return options;
 }
 
-/// A language by its whole name, by its name without the region, such as Arabic for "Arabic (U.A.E.)", or by its code.
+/// A language by its whole name, by its name without the region, such as Arabic for "Arabic (U.A.E.)", or by its
+/// code with or without the region.
 std::string LanguageCalled(const std::string& name) {
-    if (name.empty()) return name;
     const std::string wanted = Text::ToLower(name);
     for (const std::string& language : Localization::Languages()) {
         const std::string shortName = Text::Trim(Text::Split(language, '(').front());
-        if (wanted == Text::ToLower(language) || wanted == Text::ToLower(shortName) ||
-            wanted == Text::ToLower(Localization::CodeOf(language)))
-            return language;
+        const std::string code = Text::ToLower(Localization::CodeOf(language));
+        for (const std::string& known :
+             {Text::ToLower(language), Text::ToLower(shortName), code, Text::Split(code, '-').front()}) {
+            if (wanted == known) return language;
+        }
     }
     throw std::invalid_argument("There is no language " + name + "; there are " +
                                 Text::Join(Localization::Languages(), ", "));
@@ -57,8 +59,9 @@ void Report(const Outcome& outcome, const LevelDefinition& level) {
 
 Outcome Try(const std::string& edition, const std::string& name, const Options& options) {
     const LevelDefinition level = LevelDefinition::Load(edition, name);
-    RunningGame game(
-        {.edition = edition, .screenSize = {1280, 800}, .language = LanguageCalled(options.at("--language"))});
+    RunningGame game({.edition = edition, .screenSize = {1280, 800}});
+    if (const std::string& language = options.at("--language"); !language.empty())
+        Localization::SetLanguage(LanguageCalled(language));
     game.AddPlayer();
     game.SkipTutorials();
     if (Scenes::BuildIndex(name) < 0)
