@@ -23,6 +23,8 @@ public:
 
     /// The scenes that it has been in, and the names of the objects around the controls that it has come across.
     std::set<std::string> seen;
+    /// How many buttons it has pressed to see that they answer.
+    int buttonsWatched = 0;
 
 private:
     using Controls = std::vector<SceneObject*>;
@@ -34,6 +36,9 @@ private:
     SceneObject& Choose(const Controls& controls, const std::function<float(const SceneObject&)>& appeal);
 
     void Tap(SceneObject& control);
+    /// Taps a button, and expects that it does something or says why not.
+    void PressAndWatch(SceneObject& button);
+    std::string StateOfScreen() const;
     void Use(SceneObject& control);
     void TapAnywhere();
     void Drag(Vector2 from);

@@ -84,6 +84,11 @@ INSTANTIATE_TEST_SUITE_P(, BlockEditor, testing::Bool(), [](const auto& run) { r
 
 TEST_P(BlockEditor, ANewPlayerIsLedThroughTheFirstProgramToThreeStars) {
     EXPECT_TRUE(game->IsShown("Steps/Open"));
+    // The help button never does nothing: over its own first tip, it puts the tip away.
+    game->Tap("BlueprintWindow/Buttons/HelpButton");
+    EXPECT_FALSE(game->IsShown("Steps/Open"));
+    game->Tap("BlueprintWindow/Buttons/HelpButton");
+    EXPECT_TRUE(game->IsShown("Steps/Open"));
     EXPECT_FALSE(table.CanRun());
     table.Build({"BEGIN", "STEP 2", "END"});
     EXPECT_TRUE(game->IsShown("Steps/Join"));
