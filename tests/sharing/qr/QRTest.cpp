@@ -107,7 +107,8 @@ SharedBitmap PosterFrame(const std::string& text, int width, int height) {
 
 TEST_F(QRScannerTest, ReadsACodeAnywhereInTheFrameAndAWholePoster) {
     Open({FrameWith("at the edge", 0)});
-    while (texts.empty()) Step();
+    Scan(4);
+    ASSERT_FALSE(texts.empty());
     EXPECT_EQ(texts.back(), "at the edge");
 
     for (const auto& [width, height] : {std::pair(640, 480), std::pair(1920, 1080), std::pair(3840, 2160)}) {
