@@ -21,14 +21,13 @@ public:
     /// `function` takes the event's arguments, or none.
     template <class Function>
     void Add(const Tracked& owner, Function function) {
-        std::erase_if(listeners, [](const auto& listener) { return !listener->IsListening(); });
-        auto& listener = *listeners.emplace_back(std::make_shared<Listener>());
-        listener.owner = owner.LifeToken();
-        if constexpr (std::is_invocable_v<Function&, Args...>) {
-            listener.call = std::move(function);
-        } else {
-            listener.call = [function = std::move(function)](Args...) mutable { function(); };
-        }
+        Insert(false, owner, std::move(function));
+    }
+
+    /// Before the listeners that are there already: for one that must act before them.
+    template <class Function>
+    void AddFirst(const Tracked& owner, Function function) {
+        Insert(true, owner, std::move(function));
     }
 
     template <class Owner, class Method>
@@ -74,6 +73,18 @@ private:
 
         bool IsListening() const { return owner && *owner; }
     };
+
+    template <class Function>
+    void Insert(bool first, const Tracked& owner, Function function) {
+        std::erase_if(listeners, [](const auto& listener) { return !listener->IsListening(); });
+        auto& listener = **listeners.insert(first ? listeners.begin() : listeners.end(), std::make_shared<Listener>());
+        listener.owner = owner.LifeToken();
+        if constexpr (std::is_invocable_v<Function&, Args...>) {
+            listener.call = std::move(function);
+        } else {
+            listener.call = [function = std::move(function)](Args...) mutable { function(); };
+        }
+    }
 
     std::vector<std::shared_ptr<Listener>> listeners;
 };

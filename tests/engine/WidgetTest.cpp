@@ -4,6 +4,7 @@
 #include <set>
 
 #include "base/Text.h"
+#include "engine/draw/Screen.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/ScrollView.h"
@@ -204,6 +205,25 @@ TEST(Languages, ALabelFollowsTheLanguageWhichSurvivesARestart) {
     }
     const GameDriver game({.dataFolder = folder.Path()});
     EXPECT_EQ(Localization::CurrentLanguage(), "Arabic (U.A.E.)");
+}
+
+// The story's and the tutorials' arrows point the way that the language reads.
+TEST(Languages, ArrowsPointTheWayTheLanguageReads) {
+    GameDriver game({.screenSize = {200, 100}});
+    const auto picture = [&](const char* arrow) {
+        game.Show([&](Scene& scene) { ui::AddCanvas(scene).Image("Arrow", arrow).Size(80); });
+        return Screen::Capture();
+    };
+    for (const auto& [left, right] :
+         {std::pair("icons/chevron-left", "icons/chevron-right"), std::pair("icons/back", "icons/next")}) {
+        Localization::SetLanguage("English");
+        const Bitmap pointingLeft = picture(left), pointingRight = picture(right);
+        ASSERT_NE(pointingLeft, pointingRight);
+        Localization::SetLanguage("Arabic (U.A.E.)");
+        EXPECT_EQ(picture(right), pointingLeft) << right;
+        EXPECT_EQ(picture(left), pointingRight) << left;
+    }
+    Localization::SetLanguage("English");
 }
 
 TEST(Languages, EachHasEveryKeyWithATextAndThePlaceholdersOfEnglish) {

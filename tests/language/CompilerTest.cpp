@@ -82,9 +82,11 @@ TEST(Compiler, TellsWhatIsWrongAndWhere) {
          {{1, "Row 2:MissingBlockInFun."}, {2, "Row 3:CannotHasParameter."}, {3, "Row 4:"}}},
         // Each syntax error names the row of the block at fault: one out of place, one cut short, or an opening one
         // whose end is missing.
-        {{"BEGIN", "REPEAT 0 TURN_LEFT", "END_IF_REPEAT", "END"}, {{1, "Row 2:CannotHasParameter."}, {1, "Row 2:"}}},
-        {{"BEGIN", "REPEAT", "DIGIT_0", "TURN_LEFT", "END_IF_REPEAT", "END"},
-         {{1, "Row 2:"}, {2, "Row 3:"}, {4, "Row 5:"}}},
+        {{"BEGIN", "REPEAT 0 TURN_LEFT", "END_IF_REPEAT", "END"}, {{1, "Row 2:CannotHasParameter."}}},
+        // After the first fault only what is wrong within a row is certain: the count laid a row too low and the end of
+        // the loop that was lost with it are not blamed.
+        {{"BEGIN", "REPEAT", "DIGIT_0", "TURN_LEFT", "END_IF_REPEAT", "END"}, {{1, "Row 2:MissingBlockInFun."}}},
+        {{"BEGIN", "IF", "JUMP", "END_IF_REPEAT", "END"}, {{1, "Row 2:MissingBlockInFun."}}},
         {{"BEGIN", "JUMP", "DIGIT_2", "END"}, {{2, "Row 3:"}}},
         {{"BEGIN", "TURN_LEFT", "END_IF_REPEAT", "END"}, {{2, "Row 3:"}}},
         {{"BEGIN", "JUMP", "BEGIN", "END"}, {{2, "Row 3:"}}},
@@ -97,7 +99,7 @@ TEST(Compiler, TellsWhatIsWrongAndWhere) {
         {{"BEGIN", "STEP 2 IN_FRONT", "END"}, {{1, "Row 2:"}}},
         {{"BEGIN", "REPEAT FOREVER", "END_IF_REPEAT", "BREAK", "BREAK", "END"}, {{3, "BreakError BreakBlock"}}},
         {{"BEGIN", "REPEAT 2", "JUMP", "STEP VARIABLE_Y", "END_IF_REPEAT", "END"}, {{3, "NotDefined y\n"}}},
-        {{"BEGIN", "JUMP", "REPEAT", "JUMP", "END_IF_REPEAT", "END"}, {{2, "Row 3:"}}},
+        {{"BEGIN", "JUMP", "REPEAT", "JUMP", "END_IF_REPEAT", "END"}, {{2, "Row 3:MissingBlockInFun."}}},
         {{"BEGIN", "JUMP", "IF HERE", "JUMP", "END_IF_REPEAT", "END"}, {{2, "Row 3:"}}},
         {{"BEGIN", "CALL_FUNCTION", "JUMP", "END"}, {{1, "Row 2:"}}},
         {{"BEGIN", "BREAK_FUNCTION", "END"}, {{1, "FunReturnError"}}},

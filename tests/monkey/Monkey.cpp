@@ -8,6 +8,8 @@
 #include "engine/Time.h"
 #include "engine/draw/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Graphics.h"
 #include "engine/ui/InputField.h"
 #include "language/catalogue/BlocksManager.h"
 #include "level/file/Level.h"
@@ -64,6 +66,24 @@ bool IsWayOut(const SceneObject& control) {
 /// Without a taste for going on, it would never get far.
 float AppealOf(const SceneObject& control) {
     return IsWayOut(control) ? 0.2f : IsAmong(control, kWaysIn) ? 4 : 1;
+}
+
+/// A tutorial's bubble over the level, or the block editor's tips.
+bool IsTutorialShowing() {
+    const auto anyShown = [](const SceneObject* holder) {
+        return holder && std::ranges::any_of(holder->Children(), &SceneObject::IsActive);
+    };
+    for (SceneObject* host : Scenes::FindAllWithTag("TutorialContainer")) {
+        if (anyShown(host)) return true;
+    }
+    return Scenes::Find("BlueprintWindow/Tutorial/Steps") &&
+           anyShown(Scenes::Find("BlueprintWindow/Tutorial/Steps").Get());
+}
+
+/// The outlined one of a row of choices, such as the open tab, which a second press leaves as it is.
+bool IsChosen(const SceneObject& button) {
+    const auto* panel = button.TryGet<ui::Panel>();
+    return panel && panel->shape.outlineWidth > 0;
 }
 
 bool Offers(const std::vector<SceneObject*>& controls, std::string_view name) {
@@ -161,12 +181,43 @@ void Monkey::Tap(SceneObject& control) {
     game->TapAt(game->PointOf(control));
 }
 
+/// What the screens show: their objects, and what the controls, texts and pictures among them say.
+std::string Monkey::StateOfScreen() const {
+    std::string state = Scenes::Active().name;
+    for (const SceneObject* object : Scenes::AllObjects()) {
+        state += '\n' + object->name;
+        if (const auto* label = object->TryGet<ui::Label>()) state += ' ' + label->GetText();
+        if (const auto* image = object->TryGet<ui::Image>()) state += ' ' + image->sprite.Name();
+        if (const auto* control = object->TryGet<ui::Control>()) state += control->IsInteractable() ? " +" : " -";
+        if (const auto* toggle = object->TryGet<ui::Toggle>()) state += toggle->IsOn() ? " on" : " off";
+        // Pixels on a canvas, quarter tiles in the world.
+        const bool isWidget = object->FindInParents<ui::Canvas>();
+        const Vector2 place = glm::round(Vector2(object->transform.Position()) * (isWidget ? 1.0f : 4.0f));
+        state += Text::Format(" {0},{1}", place.x, place.y);
+    }
+    return state;
+}
+
+/// A button that the child can reach and that changes nothing, not even to say why, leaves the child stuck.
+void Monkey::PressAndWatch(SceneObject& button) {
+    const std::string path = button.Path();
+    const std::string before = StateOfScreen();
+    ++buttonsWatched;
+    Tap(button);
+    game->Run(1);
+    EXPECT_TRUE(StateOfScreen() != before) << "The button " << path << " did nothing, and said nothing";
+}
+
 void Monkey::Use(SceneObject& control) {
     if (control.TryGet<ui::InputField>()) {
         Tap(control);
         return TypeSomething();
     }
     const bool isDraggable = control.TryGet<DragHandler>();
+    // With a tutorial showing, every button that the child can reach must answer.
+    if (control.TryGet<ui::Button>() && !isDraggable && !IsChosen(control) && IsTutorialShowing() &&
+        random.Chance(0.25f))
+        return PressAndWatch(control);
     if (!random.Chance(isDraggable ? 0.7f : 0.04f)) return Tap(control);
     ++uses[control.Path()];
     Note("take " + control.Path());

@@ -30,6 +30,8 @@ public:
     std::function<void()> beforeEachDeed = [] {};
     /// How often the game that it played was started again.
     int restarts = 0;
+    /// How many buttons it has pressed to see that they answer.
+    int buttonsWatched = 0;
 
 private:
     using Controls = std::vector<SceneObject*>;
@@ -41,6 +43,9 @@ private:
     SceneObject& Choose(const Controls& controls, const std::function<float(const SceneObject&)>& appeal);
 
     void Tap(SceneObject& control);
+    /// Taps a button, and expects that it does something or says why not.
+    void PressAndWatch(SceneObject& button);
+    std::string StateOfScreen() const;
     void Use(SceneObject& control);
     void TapAnywhere();
     void Drag(Vector2 from);

@@ -85,7 +85,8 @@ TEST_P(MonkeyTest, MeetsNoErrorAndAlwaysFindsItsWayBack) {
                               "SettingsPanel", "QuestLoadScreen", "BoardScanScreen", "LoginScreen"}) {
         if (monkey.seen.contains(place)) reached.push_back(place);
     }
-    std::printf("Reached: %s\n", Text::Join(reached, " ").c_str());
+    std::printf("Reached: %s; pressed %d buttons under a tutorial to see them answer\n",
+                Text::Join(reached, " ").c_str(), monkey.buttonsWatched);
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, MonkeyTest,

@@ -176,7 +176,8 @@ TEST(MainMenu, ANameIsTrimmedBeforeEveryCheckInEveryLanguage) {
         {"Łucja ", "Taken"},
         {"  łucja", "Taken"},
         {"\tŁUCJA\u00a0", "Taken"},
-        {"   ", "-"},
+        // Spaces alone are refused with a word, since the button greys.
+        {"   ", "StartsWithBannedSymbols"},
         {" _Kid ", "StartsWithBannedSymbols"},
         {"Nauczyciel ", "IsReserved"},
         {" Łucja Maria ", ""},

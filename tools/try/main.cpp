@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "base/Text.h"
 #include "command/CommandLine.h"
+#include "engine/text/Localization.h"
 #include "level/board/Characters.h"
 #include "level/file/LevelDefinition.h"
 #include "level/program/CommandList.h"
@@ -17,8 +18,24 @@ Plays a level without a window, and says how the run ends.
   --program "BEGIN; STEP 2; END"   in place of the level's own solution
   --shot FILE.png                  a picture of the level before the run
   --after SECONDS                  takes that picture so long into the run
-  --language NAME                  such as Polish
+  --language NAME                  such as Polish, Arabic or ar
 )";
+
+/// A language by its whole name, by its name without the region, such as Arabic for "Arabic (U.A.E.)", or by its
+/// code with or without the region.
+std::string LanguageCalled(const std::string& name) {
+    const std::string wanted = Text::ToLower(name);
+    for (const std::string& language : Localization::Languages()) {
+        const std::string shortName = Text::Trim(Text::Split(language, '(').front());
+        const std::string code = Text::ToLower(Localization::CodeOf(language));
+        for (const std::string& known :
+             {Text::ToLower(language), Text::ToLower(shortName), code, Text::Split(code, '-').front()}) {
+            if (wanted == known) return language;
+        }
+    }
+    throw CommandLine::Refused("There is no language " + name + "; there are " +
+                                Text::Join(Localization::Languages(), ", "));
+}
 
 void Report(const Outcome& outcome, const LevelDefinition& level) {
     constexpr const char* kFacings[] = {"north", "east", "south", "west"};
@@ -31,7 +48,9 @@ void Report(const Outcome& outcome, const LevelDefinition& level) {
 
 Outcome Try(const std::string& edition, const std::string& name, const CommandLine& options) {
     const LevelDefinition level = LevelDefinition::Load(edition, name);
-    RunningGame game({.edition = edition, .screenSize = {1280, 800}, .language = options["--language"]});
+    RunningGame game({.edition = edition, .screenSize = {1280, 800}});
+    if (const std::string& language = options["--language"]; !language.empty())
+        Localization::SetLanguage(LanguageCalled(language));
     game.AddPlayer();
     game.SkipTutorials();
     if (Scenes::BuildIndex(name) < 0)

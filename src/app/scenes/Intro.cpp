@@ -181,10 +181,12 @@ IntroController& BuildStory(Scene& scene) {
 
     ui::Builder story = ui::Builder(scene.Add("Story")).Size(kReferenceSize.x, kReferenceSize.y).Clipped();
     story.Add<SortingGroup>();
+    // A right-to-left reader turns the pages leftwards.
+    const float onwards = Localization::IsRightToLeft() ? -1 : 1;
     for (const Page& page : kPages) {
         const int index = story.Object().ChildCount();
         ui::Builder panel = story.Group(Text::Format("Panel{0}", index + 1)).Clipped();
-        page.draw(panel.At(float(index) * kReferenceSize.x, 0));
+        page.draw(panel.At(onwards * float(index) * kReferenceSize.x, 0));
         Layer(panel, kMiddle).Panel("Caption", [&](ui::Builder& caption) {
             caption.Anchor(ui::kBottom, {0, 40}).Padding({44, 22}).MaxWidth(1220);
             caption.Label("Text", page.caption).FontSize(38).Bold();
@@ -196,7 +198,7 @@ IntroController& BuildStory(Scene& scene) {
 }
 
 void BuildPageDots(ui::Builder controls, IntroController& intro) {
-    ui::Builder dots = controls.Row("Pages").Anchor(ui::kTop, {0, 24}).Spacing(14);
+    ui::Builder dots = controls.Row("Pages").Anchor(ui::kTop, {0, 24}).Spacing(14).FollowsText();
     for (int page = 0; page < int(std::size(kPages)); ++page) {
         const ActiveInactiveColorSet dot{
             .Image = dots.Group("Dot").Size(26).Background(kCream, ui::Panel::kRound).Outline(kInk, 3),
@@ -213,12 +215,14 @@ void BuildIntro(Scene& scene) {
     ui::AddCanvas(scene).Group("Controls", [&](ui::Builder& controls) {
         BuildPageDots(controls, intro);
         AddSkipButton(controls).OnClick(intro, &IntroController::Skip);
+        // Onwards lies the way the language reads.
+        const bool isRightToLeft = Localization::IsRightToLeft();
         intro.prevButton = controls.RoundButton("PrevButton", "icons/back")
-                               .Anchor(ui::kBottomLeft, {kMargin, kMargin})
+                               .Anchor(isRightToLeft ? ui::kBottomRight : ui::kBottomLeft, {kMargin, kMargin})
                                .OnClick(intro, &IntroController::Prev);
         intro.nextButton = controls.RoundButton("NextButton", "icons/next", kMainButton)
                                .Tint(kOrange)
-                               .Anchor(ui::kBottomRight, {kMargin, kMargin})
+                               .Anchor(isRightToLeft ? ui::kBottomLeft : ui::kBottomRight, {kMargin, kMargin})
                                .OnClick(intro, &IntroController::Next);
     });
 }

@@ -6,6 +6,7 @@
 #include "capture/blocks/EditorBlockFactory.h"
 #include "capture/blocks/ErrorPopups.h"
 #include "engine/Time.h"
+#include "engine/scene/Scene.h"
 
 BlueprintAnimationSettings::BlueprintAnimationSettings(const std::string& path) {
     ReadJsonFile(path, [&](const Json& json) {
@@ -131,8 +132,57 @@ Routine Block3D::DropInSlot(Ref<BlockSlot> slot) {
 }
 
 Routine Block3D::EmptyDrop() {
-    const Vector3 place(Vector2(transform.localPosition), DragController::instance()->AddRoot(*this));
+    const Vector2 shift = ShiftClearOfOthers();
+    const Vector3 place(Vector2(transform.localPosition) + shift, DragController::instance()->AddRoot(*this));
     co_yield GlideTo(place);
+}
+
+namespace {
+
+/// A loose block lies at least this far from the others, so that it never looks joined to them.
+constexpr float kLooseGap = 0.3f;
+
+Rect BodyOnTable(const Block3D& block) {
+    const Rect body = block.BlockSetupController->Body();
+    const Vector2 at = block.transform.Position();
+    return {at + body.min, at + body.max};
+}
+
+/// The least move of `moving` that takes it clear of `fixed` by the gap, to one of four sides.
+Vector2 LeastMoveApart(const Rect& moving, const Rect& fixed) {
+    const Vector2 moves[] = {{fixed.max.x + kLooseGap - moving.min.x, 0},
+                             {fixed.min.x - kLooseGap - moving.max.x, 0},
+                             {0, fixed.min.y - kLooseGap - moving.max.y},
+                             {0, fixed.max.y + kLooseGap - moving.min.y}};
+    return *std::ranges::min_element(moves, {}, [](Vector2 move) { return glm::length(move); });
+}
+
+}  // namespace
+
+/// A block dropped where it does not hang, close by a block or on top of one, would look joined to it; it is moved
+/// plainly apart instead. A few rounds are enough, as a table holds few stacks.
+Vector2 Block3D::ShiftClearOfOthers() {
+    constexpr int kRounds = 8;
+    const std::vector<Block3D*> group = Group();
+    std::vector<Rect> others;
+    for (const Block3D* other : Scenes::FindAll<Block3D>()) {
+        if (std::ranges::find(group, other) == group.end() && other->object.IsActive())
+            others.push_back(BodyOnTable(*other));
+    }
+    Vector2 shift(0);
+    for (int round = 0; round < kRounds; ++round) {
+        const auto near = [&](const Rect& other) {
+            return std::ranges::any_of(group, [&](const Block3D* block) {
+                const Rect body = BodyOnTable(*block);
+                return Rect{body.min + shift, body.max + shift}.Overlaps(other.Grown(kLooseGap * 0.99f));
+            });
+        };
+        const auto blocking = std::ranges::find_if(others, near);
+        if (blocking == others.end()) break;
+        const Rect body = BodyOnTable(*this);
+        shift += LeastMoveApart({body.min + shift, body.max + shift}, *blocking);
+    }
+    return shift;
 }
 
 Routine Block3D::GlideTo(Vector3 target) {

@@ -101,6 +101,9 @@ private:
     Routine PickUp();
     Routine Drop();
     Routine GlideTo(Vector3 target);
+    /// How far the block must move from where it lies so that nothing of it looks joined to a block that it does not
+    /// hang on.
+    Vector2 ShiftClearOfOthers();
     void Detach();
     void HighlightSlot(const BlockSlot* slot);
     void CastShadows(float height);

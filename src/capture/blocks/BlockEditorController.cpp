@@ -37,6 +37,8 @@ struct Draft : Tracked {
 
     std::string level;
     MarkerProgram rows;
+    /// Where the first block of each stack lay on the table, in the order of the rows.
+    std::vector<Vector2> places;
 };
 
 BlockKind FirstKindOf(const CodeTree& tree) {
@@ -70,17 +72,22 @@ Routine BlockEditorController::RestoreCode() {
     co_yield NextFrame();
     if (!std::exchange(isRestored, true)) {
         const auto& quest = LoadingSceneManager::currentQuest;
-        ReconstructCodeBlocks(quest ? quest->GetCodeBlocks().value_or(MarkerProgram()) : Shared<Draft>().rows);
+        if (quest) {
+            ReconstructCodeBlocks(quest->GetCodeBlocks().value_or(MarkerProgram()));
+        } else {
+            ReconstructCodeBlocks(Shared<Draft>().rows, Shared<Draft>().places);
+        }
         co_yield NextFrame();
     }
     CompileCode();
 }
 
-void BlockEditorController::ReconstructCodeBlocks(const MarkerProgram& rows) {
+void BlockEditorController::ReconstructCodeBlocks(const MarkerProgram& rows, const std::vector<Vector2>& places) {
     if (rows.empty()) return;
     Log::Info("Reconstructing code blocks");
     float rightmost = kFirstStack.x - kStackGap;
     Block3D* rowStart = nullptr;
+    size_t stacks = 0;
     for (size_t i = 0; i < rows.size(); ++i) {
         Block3D* previous = nullptr;
         for (size_t j = 0; j < rows[i].size(); ++j) {
@@ -93,7 +100,11 @@ void BlockEditorController::ReconstructCodeBlocks(const MarkerProgram& rows) {
             if (slot && slot->object.IsActive() && block.ValidateDrop(*slot)) {
                 block.transform.SetPosition(slot->Snap().transform.Position());
                 block.StartRoutine(block.DropInSlot(slot));
+            } else if (stacks < places.size()) {
+                block.transform.localPosition = Vector3(places[stacks++], 0);
+                block.StartRoutine(block.EmptyDrop());
             } else {
+                ++stacks;
                 block.transform.localPosition.x -= block.BlockSetupController->Body().min.x;
                 block.StartRoutine(block.EmptyDrop());
             }
@@ -105,7 +116,13 @@ void BlockEditorController::ReconstructCodeBlocks(const MarkerProgram& rows) {
 }
 
 void BlockEditorController::RefreshCode() {
-    if (const std::optional<CodeTree> code = CompileCode()) Store(ConvertToCode(*code).second);
+    const std::optional<CodeTree> code = CompileCode();
+    if (!code) return;
+    std::vector<Vector2> places;
+    for (const auto& row : *code) {
+        if (!row.front()->TopConnection) places.emplace_back(row.front()->transform.localPosition);
+    }
+    Store(ConvertToCode(*code).second, std::move(places));
 }
 
 CodeTree BlockEditorController::ConstructCodeTree(Block3D& root) {
@@ -178,11 +195,13 @@ void BlockEditorController::ReportErrors(const CodeTree& code) {
     CompilationFail.Raise(errors);
 }
 
-void BlockEditorController::Store(const MarkerProgram& rows) {
+void BlockEditorController::Store(const MarkerProgram& rows, std::vector<Vector2> places) {
     const auto& quest = LoadingSceneManager::currentQuest;
+    // Another try brings the stacks back where the child left them. A quest keeps only their rows.
     if (!quest) {
         Shared<Draft>().level = Scenes::Active().name;
         Shared<Draft>().rows = rows;
+        Shared<Draft>().places = std::move(places);
         return;
     }
     if (quest->GetCodeBlocks() == rows) return;

@@ -22,8 +22,8 @@ public:
     /// After a change by the player: compiles, and stores the blocks with the quest or for another try at the level.
     void RefreshCode();
     static CodeTree ConstructCodeTree(Block3D& root);
-    /// Lays stored rows on the table, each stack beside the one before.
-    void ReconstructCodeBlocks(const MarkerProgram& rows);
+    /// Lays stored rows on the table: each stack at its place, in order, and those beyond the places side by side.
+    void ReconstructCodeBlocks(const MarkerProgram& rows, const std::vector<Vector2>& places = {});
 
     /// Whether the table holds one program, and that program compiles.
     bool CanExecute() const { return canExecute; }
@@ -43,7 +43,7 @@ private:
     std::optional<CodeTree> CompileCode();
     static CodeTree DefineFunctions(const std::vector<CodeTree>& trees);
     void ReportErrors(const CodeTree& code);
-    void Store(const MarkerProgram& rows);
+    void Store(const MarkerProgram& rows, std::vector<Vector2> places);
     static std::pair<CommandList::TextRows, MarkerProgram> ConvertToCode(const CodeTree& tree);
 
     Ref<CommandList> _commandList;

@@ -21,6 +21,8 @@ void BlueprintTutorial::OnAwake() {
 }
 
 void BlueprintTutorial::StartTutorial() {
+    // Pressed while the help stands at its start already, the button puts it away, so that it never does nothing.
+    if (tutorialStart->IsActive() && hintButton->IsActive()) return tutorialStart->SetActive(false);
     for (SceneObject* step : tutorialStart->Parent()->Children()) step->SetActive(tutorialStart == step);
     hintButton->SetActive(true);
 }

@@ -16,6 +16,22 @@ TextAlign InCurrentLanguage(TextAlign align) {
     return Localization::IsRightToLeft() ? TextAlign::Right : TextAlign::Left;
 }
 
+/// Arrows that point along the reading direction, in pairs: a right-to-left language shows each as the other.
+constexpr std::pair<std::string_view, std::string_view> kReadingArrows[] = {
+    {"icons/chevron-left", "icons/chevron-right"},
+    {"icons/back", "icons/next"},
+};
+
+/// The picture as a reader of the current language expects it.
+Sprite AsRead(const Sprite& sprite) {
+    if (!Localization::IsRightToLeft()) return sprite;
+    for (const auto& [left, right] : kReadingArrows) {
+        if (sprite.Name() == left) return Sprite(std::string(right));
+        if (sprite.Name() == right) return Sprite(std::string(left));
+    }
+    return sprite;
+}
+
 Rect LeftPart(const Rect& rect, float amount) {
     return {rect.min, rect.At({amount > 0 ? std::min(amount, 1.0f) : 0, 1})};
 }
@@ -55,7 +71,7 @@ void Image::Draw(Pen& pen) {
     using Mode = PictureShape::Mode;
     if (fit == Fit::Cover || fillAmount < 1) pen.ClipTo(LeftPart(pen.state.rect, fillAmount));
     const Mode mode = fit == Fit::Slice ? Mode::Sliced : fit == Fit::Tile ? Mode::Tiled : Mode::Stretched;
-    pen.Picture(PictureRect(pen.state.rect), color, {sprite, mode, border});
+    pen.Picture(PictureRect(pen.state.rect), color, {AsRead(sprite), mode, border});
 }
 
 Vector2 Image::NaturalSize(float maxWidth) {

@@ -22,8 +22,12 @@ void CodeErrorReporter::reportError(const std::string& error, bool useNormal, in
     if (Text::Contains(error, "expecting Stop") && Text::Contains(error, "'<EOF>'"))
         worded.text += cannotFind("StopBlock");
     if (Text::Contains(error, "missing Start") || faultyLine < 1) worded.text += cannotFind("StartBlock");
-    // What the parser meets again on its way back into step says nothing new.
-    if (std::ranges::find(data, worded) == data.end()) data.push_back(std::move(worded));
+    // What the parser meets again on its way back into step says nothing new, nor does a bare "wrong in line" where
+    // the row has already been told what it lacks.
+    const auto saysNoMore = [&](const CodeError& told) {
+        return told.lineKey == worded.lineKey && told.text.starts_with(worded.text);
+    };
+    if (std::ranges::none_of(data, saysNoMore)) data.push_back(std::move(worded));
 }
 
 }  // namespace BlocksGrammarTranslator

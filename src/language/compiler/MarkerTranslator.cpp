@@ -106,6 +106,8 @@ void MarkerTranslator::AddParameters(Row row, bool unchecked) {
 }
 
 void MarkerTranslator::addLoop(Row row) {
+    // Each loop and branch needs its count or its condition, as a step needs its number.
+    if (row.size() == 1) ReportRow("MissingBlockInFun");
     for (const Entry* entry : row) {
         if (entry->type == FUNTION_TYPE) {
             addMethod(row.subspan(1), *entry);

@@ -79,6 +79,7 @@ private:
     [[noreturn]] void Fail(const Token& named, const std::string& description, TokenSet expected = {});
     [[noreturn]] void FailWithoutAlternative(const Token& named);
     void Report(const Token& named, const std::string& description, TokenSet expected);
+    bool IsOutOfStep(const Token& named, TokenSet expected) const;
     void EmitErrorMessage(const Token& named, const std::string& description, TokenSet expected);
     int FaultyLine(const Token& named, TokenSet expected) const;
     static std::string Quoted(const Token& token) { return '\'' + token.text + '\''; }
@@ -86,6 +87,7 @@ private:
     TokenStream tokens;
     IErrorReporter& errorReporter;
     bool errorRecovery = false;  ///< no token has matched since the last error, so further errors are its echoes
+    int syntaxErrors = 0;
     std::optional<size_t> lastErrorIndex;
     std::vector<TokenSet> following;  ///< the follow set of each rule call in progress
 

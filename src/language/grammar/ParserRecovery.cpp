@@ -103,7 +103,18 @@ void BlocksGrammarParser::FailWithoutAlternative(const Token& named) {
 void BlocksGrammarParser::Report(const Token& named, const std::string& description, TokenSet expected) {
     if (errorRecovery) return;
     errorRecovery = true;
+    // Once the parser has had to skip or mend, a row that seems to begin out of place may only be out of step with it:
+    // a correct end after a loop that was lost, or the count that a child laid a row too low. What is wrong within a
+    // row, or a row cut short, is certain.
+    if (syntaxErrors++ > 0 && IsOutOfStep(named, expected)) return;
     EmitErrorMessage(named, description, expected);
+}
+
+bool BlocksGrammarParser::IsOutOfStep(const Token& named, TokenSet expected) const {
+    if (named.type == TokenType::EndOfFile) return true;
+    const Token& before = tokens.Before(named);
+    const bool beginsRow = &before == &named || before.line != named.line;
+    return beginsRow && (expected.IsEmpty() || expected.Intersects(kRowBeginnings));
 }
 
 void BlocksGrammarParser::EmitErrorMessage(const Token& named, const std::string& description, TokenSet expected) {

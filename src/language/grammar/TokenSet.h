@@ -19,6 +19,8 @@ public:
         return type != TokenType::EndOfFile && (words[WordOf(type)] & BitOf(type)) != 0;
     }
 
+    constexpr bool IsEmpty() const { return words[0] == 0 && words[1] == 0; }
+
     constexpr bool Intersects(TokenSet other) const {
         return (words[0] & other.words[0]) != 0 || (words[1] & other.words[1]) != 0;
     }

@@ -72,6 +72,7 @@ void Commander::StartExecutingProgram() {
     for (const auto& button : {pauseButton, stopButton, accelerationButton}) Show(button, true);
     Show(blueprintButton, false);
     isRunning = true;
+    hasActed = false;
     ExecuteOrder();
 }
 
@@ -110,6 +111,7 @@ void Commander::ExecuteOrderBody() {
     } else if (order == Orders::LEAVE) {
         parameter = translator.NextOrder();
     }
+    hasActed = true;
     characters[currentCharacter]->Execute(parameter, order);
 }
 
@@ -153,8 +155,13 @@ void Commander::ShowPopupError(const std::string& text) {
     const Translator& translator = *Translator::instance();
     if (const Ref<ProgramPanel> panel = ProgramPanel::Find(); panel && translator.Program) {
         panel->ShowFault(*translator.Program, translator.FaultyRow());
+        for (const std::string& function : translator.FunctionNames()) {
+            if (const std::optional<int> row = translator.FaultyRow(function))
+                panel->ShowFaultyFunction(translator.getFunction(function), row);
+        }
     }
-    popup->ShowLoseWindow(text, true, true);
+    // A run that went wrong before its first move has nothing to watch again.
+    popup->ShowLoseWindow(text, true, hasActed);
 }
 
 Routine Commander::ShowPopupErrorAfterDelay(std::string text, float delay) {

@@ -62,4 +62,6 @@ private:
     std::optional<Orders> parameter;
     bool executeFlag = false;
     bool errorFlag = false;
+    /// A character has been given an order in this run, so that there is something to watch again.
+    bool hasActed = false;
 };

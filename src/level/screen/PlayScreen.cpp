@@ -76,6 +76,7 @@ void BuildProgramPanel(ui::Builder panel, const PlayScreen& screen, std::functio
     panel.Grow().Padding({0, 14, 0, 22}).Spacing(12).Align(ui::Align::Stretch);
     auto& program = panel.Add<ProgramPanel>();
     program.strip = BuildProgramStrip(panel, "ProgramStrip").Height(0).Grow();
+    program.functionStrip = BuildProgramStrip(panel, "FaultyFunction").Height(0).Grow().Hidden();
     program.invitation = BuildInvitation(panel, *screen.look);
     BuildRunButtons(panel.Row("RunButtons"), *screen.commander, *screen.menu, std::move(stop));
 
@@ -90,16 +91,31 @@ Ref<ProgramPanel> ProgramPanel::Find() {
     return Scenes::Find<ProgramPanel>();
 }
 
+namespace {
+
+void Mark(BlocksVisualizer& strip, std::optional<int> row) {
+    strip.MarkRow(row);
+    const Ref<SceneObject> mark = strip.MarkedRow();
+    if (auto* scroll = strip.object.TryGet<ui::ScrollView>(); scroll && mark) scroll->Reveal(*mark);
+}
+
+}  // namespace
+
 void ProgramPanel::Show(const MarkerProgram& rows) {
     invitation->SetActive(false);
+    functionStrip->object.SetActive(false);
     strip->visualizeProgram(rows, false);
 }
 
 void ProgramPanel::ShowFault(const MarkerProgram& rows, std::optional<int> faultyRow) {
     Show(rows);
-    strip->MarkRow(faultyRow);
-    const Ref<SceneObject> mark = strip->MarkedRow();
-    if (auto* scroll = strip->object.TryGet<ui::ScrollView>(); scroll && mark) scroll->Reveal(*mark);
+    Mark(*strip, faultyRow);
+}
+
+void ProgramPanel::ShowFaultyFunction(const MarkerProgram& rows, std::optional<int> faultyRow) {
+    functionStrip->object.SetActive(true);
+    functionStrip->visualizeProgram(rows, false);
+    Mark(*functionStrip, faultyRow);
 }
 
 PlayScreen BuildPlayScreen(ui::Builder canvas, std::function<void()> stop) {

@@ -32,10 +32,14 @@ public:
     static Ref<ProgramPanel> Find();
 
     void Show(const MarkerProgram& rows);
-    /// The rows of a program that did not compile or run, with the one that went wrong framed and in sight.
+    /// The rows of a program that did not compile or run, with the one that went wrong framed and in sight. A fault
+    /// within a function is framed at the call, and the function's own rows are shown below with its row framed too.
     void ShowFault(const MarkerProgram& rows, std::optional<int> faultyRow);
+    void ShowFaultyFunction(const MarkerProgram& rows, std::optional<int> faultyRow);
 
     Ref<BlocksVisualizer> strip;
+    /// Hidden but after a fault within a function.
+    Ref<BlocksVisualizer> functionStrip;
     Ref<SceneObject> invitation;
 };
 

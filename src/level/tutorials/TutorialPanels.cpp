@@ -59,7 +59,8 @@ void BuildPicture(ui::Builder row, const std::string& name) {
 }
 
 void BuildFooter(ui::Builder panel, Pager& pager) {
-    ui::Builder footer = panel.Row("Footer").FillWidth();
+    // Onwards is the way the language reads.
+    ui::Builder footer = panel.Row("Footer").FillWidth().FollowsText();
     TutorialPanels::AddDontShowAgainToggle(footer);
     footer.Spacer();
 
@@ -68,6 +69,7 @@ void BuildFooter(ui::Builder panel, Pager& pager) {
     dots.Object().SetActive(pager.pages.size() > 1);
 
     footer.Row("TutorialBottomButtons", [&](ui::Builder& row) {
+        row.FollowsText();
         pager.previousButton = row.RoundButton("PrevButton", "icons/chevron-left").OnClick(pager, &Pager::Previous);
         pager.nextIcon =
             row.RoundButton("OkButton", "icons/check", 116).Tint(kOrange).OnClick(pager, &Pager::Next)["Icon"];

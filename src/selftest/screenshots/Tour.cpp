@@ -794,6 +794,17 @@ void VisitVexo(Tour tour) {
         each.Wait("LoginScreen/MessageBoxLayer/MessageBox");
     });
     tour.Press("LoginScreen/MessageBoxLayer/MessageBox/Buttons/OKButton");
+    // What a link says where no browser can show its page. The robot opens no browser.
+    tour.Shoot("LinkNotSet", [](Tour each) {
+        each.PressIfShown("LoginScreen/MessageBoxLayer/MessageBox/Buttons/OKButton");
+        each.Call([] {
+            using namespace ScriptTerms::Vexo_MainMenuScene_LoginScreen_MsgBox;
+            Scenes::Find<VexoCloudLoginScreen>()->DisplayMessageBox(LinkNotSetTitle, LinkNotSetDesc,
+                                                                    MessageBox::MessageBoxButtons::OK);
+        });
+        each.Wait("LoginScreen/MessageBoxLayer/MessageBox");
+    });
+    tour.Press("LoginScreen/MessageBoxLayer/MessageBox/Buttons/OKButton");
     tour.Visit("EnterLoginDataButton", "AuthDataScreen", "BackButton");
     tour.Visit("ScanQRButton", "AuthQRScreen", "BackButton");
     PortalVisit(tour).Run();

@@ -8,7 +8,7 @@
 
 bool QRDecodeWorker::Offer(const Bitmap& frame) {
     if (IsDecoding() || (decodedText && isWanted)) return false;
-    CopyCentre(frame);
+    CopyFrame(frame);
     decodedText.reset();
     isWanted = true;
     isDecoding.store(true, std::memory_order_release);
@@ -21,16 +21,26 @@ std::optional<std::string> QRDecodeWorker::TakeText() {
     return std::exchange(decodedText, std::nullopt);
 }
 
-void QRDecodeWorker::CopyCentre(const Bitmap& frame) {
-    const int blockSize = int(float(std::min(frame.width, frame.height)) * kBlockShare);
-    const int left = (frame.width - blockSize) / 2;
-    const int top = (frame.height - blockSize) / 2;
-
-    tempColorArray.width = tempColorArray.height = blockSize;
-    tempColorArray.rgba.resize(4 * size_t(blockSize) * size_t(blockSize));
-    for (int row = 0; row < blockSize; ++row) {
-        std::copy_n(frame.rgba.data() + 4 * ((top + row) * frame.width + left), 4 * blockSize,
-                    tempColorArray.rgba.data() + 4 * row * blockSize);
+/// Each pixel of the copy is the average of a square of the frame's.
+void QRDecodeWorker::CopyFrame(const Bitmap& frame) {
+    const int shrink = std::max(1, (std::max(frame.width, frame.height) + kLargestSide - 1) / kLargestSide);
+    tempColorArray.width = frame.width / shrink;
+    tempColorArray.height = frame.height / shrink;
+    tempColorArray.rgba.resize(4 * size_t(tempColorArray.width) * size_t(tempColorArray.height));
+    const int area = shrink * shrink;
+    std::uint8_t* copy = tempColorArray.rgba.data();
+    for (int row = 0; row < tempColorArray.height; ++row) {
+        for (int column = 0; column < tempColorArray.width; ++column) {
+            for (int channel = 0; channel < 4; ++channel) {
+                int sum = 0;
+                for (int y = row * shrink; y < (row + 1) * shrink; ++y) {
+                    const std::uint8_t* pixel =
+                        frame.rgba.data() + 4 * (size_t(y) * size_t(frame.width) + size_t(column * shrink));
+                    for (int x = 0; x < shrink; ++x) sum += pixel[4 * x + channel];
+                }
+                *copy++ = std::uint8_t(sum / area);
+            }
+        }
     }
 }
 

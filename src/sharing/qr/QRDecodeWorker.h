@@ -11,12 +11,15 @@
 /// thread, and none waits for a decode but the destructor.
 class QRDecodeWorker {
 public:
-    /// How much of a frame's shorter side is decoded.
+    /// How much of a frame's shorter side the viewfinder marks. The code is looked for in the whole frame, since a
+    /// poster held up whole has its code off to one side.
     static constexpr float kBlockShare = 0.8f;
+    /// A frame with a longer side is shrunk by a whole factor before it is decoded, to keep each decode short.
+    static constexpr int kLargestSide = 1280;
 
     bool IsDecoding() const { return isDecoding.load(std::memory_order_acquire); }
-    /// Starts on the square in the middle of the frame, unless a decode is running or a text waits to be taken, and
-    /// tells whether it did. So a start means that the decode before, if there was one, has ended.
+    /// Starts on a copy of the frame, unless a decode is running or a text waits to be taken, and tells whether it
+    /// did. So a start means that the decode before, if there was one, has ended.
     bool Offer(const Bitmap& frame);
     /// Gives what was found, once.
     std::optional<std::string> TakeText();
@@ -24,7 +27,7 @@ public:
     void Discard() { isWanted = false; }
 
 private:
-    void CopyCentre(const Bitmap& frame);
+    void CopyFrame(const Bitmap& frame);
     void Decode();
 
     // These two belong to the worker while `isDecoding` is set, and to the main thread otherwise.

@@ -118,7 +118,10 @@ std::string NewAccountPopup::TypedName() const {
 
 void NewAccountPopup::CheckNewAccountName() {
     const std::string text = TypedName();
-    const std::optional<Term> refusal = text.empty() || FindCommand(text) ? std::nullopt : CheckAccountName(text);
+    std::optional<Term> refusal = text.empty() || FindCommand(text) ? std::nullopt : CheckAccountName(text);
+    // Spaces alone are no name, and the child must be told why nothing goes on.
+    if (text.empty() && !input->GetText().empty())
+        refusal = ScriptTerms::MainMenu::NewPlayerNameStartsWithBannedSymbols;
     yesButton->interactable = !text.empty() && !refusal;
     InfoMessage->object.SetActive(refusal.has_value());
     if (refusal) InfoMessage->SetText(*refusal);

@@ -4,6 +4,7 @@
 #include "base/Files.h"
 #include "engine/Time.h"
 #include "engine/media/FrameStream.h"
+#include "engine/text/Localization.h"
 #include "shell/story/IntroController.h"
 
 namespace {
@@ -44,6 +45,22 @@ TEST(Intro, SlidesItsLayersAtTheirOwnSpeedsAndWaitsOnceThePlayerHasGoneBack) {
     game->Run(30);
     EXPECT_EQ(panel.transform.Position().x, 0);
     EXPECT_EQ(game.Leave("Controls/SkipButton"), "WorldMap");
+}
+
+// In Arabic the button that goes on stands at the left, and the pages come in from the left.
+TEST(Intro, TurnsItsPagesTheWayTheLanguageReads) {
+    for (const char* language : {"English", "Arabic (U.A.E.)"}) {
+        MapPlayer game({.language = language});
+        OpenIntro(game);
+        const float onwards = Localization::IsRightToLeft() ? -1 : 1;
+        EXPECT_GT(onwards * (game->PointOf(game->Find("NextButton")).x - 512), 0) << language;
+        game->Screenshot("intro-" + Localization::CodeOf());
+        game->Tap("NextButton");
+        game->Run(0.5f);
+        EXPECT_LT(onwards * game->Find("Panel1").transform.Position().x, -100) << language;
+        game->WaitFor("PrevButton");
+        EXPECT_EQ(game->Find("Panel2").transform.Position().x, 0) << language;
+    }
 }
 
 TEST(Intro, ScattersOnePartForEachModule) {

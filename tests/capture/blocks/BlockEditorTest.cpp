@@ -5,6 +5,7 @@
 #include "base/Text.h"
 #include "capture/blocks/BlockEditorController.h"
 #include "capture/blocks/DragController.h"
+#include "capture/blocks/EditorBlockFactory.h"
 #include "capture/blocks/ErrorPopups.h"
 #include "capture/blocks/TransitionController.h"
 #include "engine/draw/Screen.h"
@@ -82,6 +83,11 @@ protected:
 INSTANTIATE_TEST_SUITE_P(, BlockEditor, testing::Bool(), [](const auto& run) { return run.param ? "Touch" : "Mouse"; });
 
 TEST_P(BlockEditor, ANewPlayerIsLedThroughTheFirstProgramToThreeStars) {
+    EXPECT_TRUE(game->IsShown("Steps/Open"));
+    // The help button never does nothing: over its own first tip, it puts the tip away.
+    game->Tap("BlueprintWindow/Buttons/HelpButton");
+    EXPECT_FALSE(game->IsShown("Steps/Open"));
+    game->Tap("BlueprintWindow/Buttons/HelpButton");
     EXPECT_TRUE(game->IsShown("Steps/Open"));
     EXPECT_FALSE(table.CanRun());
     table.Build({"BEGIN", "STEP 2", "END"});
@@ -183,6 +189,101 @@ TEST_P(BlockEditor, ABlockHangsOnlyWhereItFitsAndNeverOnItsOwnTail) {
     EXPECT_FALSE(rows.front()->ValidateDrop(*rows.back()->DownSlot));
     EXPECT_FALSE(table.Pull(BlockKind::IN_FRONT, table.Near(*variable.RightSlot)).LeftConnection);
     EXPECT_NE(table.Pull(BlockKind::END, table.Near(*variable.DownSlot)).TopConnection, &variable);
+}
+
+/// The block's body on the screen, in pixels.
+Rect ScreenBody(const BlockTable& table, const Block3D& block) {
+    const Rect body = block.BlockSetupController->Body();
+    const Vector2 at = block.transform.Position();
+    const Vector2 a = table.ToScreen(at + body.min), b = table.ToScreen(at + body.max);
+    return {glm::min(a, b), glm::max(a, b)};
+}
+
+float GapBetween(const Rect& a, const Rect& b) {
+    const Vector2 gap = glm::max(glm::max(a.min - b.max, b.min - a.max), Vector2(0));
+    return glm::length(gap);
+}
+
+// A block that lands a few pixels off where it would hang must hang there, or lie plainly apart: one that looks joined
+// but is loose is left behind when its stack is moved, and nothing tells why. Where the place is taken, as under a
+// function that has its end already, it can only lie apart.
+TEST_P(BlockEditor, ABlockDroppedJustOffItsPlaceEitherHangsOrLiesPlainlyApart) {
+    constexpr float kPlainGap = 10;
+    for (const Rows& stack : {Rows{"DEFINE_FUNCTION FUNCTION_A"}, Rows{"DEFINE_FUNCTION FUNCTION_A", "END_FUNCTION"}}) {
+        SCOPED_TRACE(testing::PrintToString(stack));
+        const Ref<Block3D> function = table.Build(stack, {-3, 3}).front();
+        const std::vector<Block3D*> others = function->Group();
+        Rect row = ScreenBody(table, *function);
+        for (const Block3D* other : others) row = row.Union(ScreenBody(table, *other));
+        const Vector2 hang = table.ToScreen(function->BotSnap->transform.Position());
+        const float unit = (table.ToScreen({1, 0}) - table.ToScreen({0, 0})).x;
+        for (float x = hang.x - 10; x < row.max.x + 10; x += 12) {
+            for (const float dy : {-5.0f, 0.0f, 5.0f}) {
+                const Vector2 world =
+                    Vector2(function->BotSnap->transform.Position()) + Vector2(x - hang.x, -dy) / unit;
+                Block3D& step = table.Pull(BlockKind::STEP, world);
+                game->Run(0.5f);
+                float gap = Sizing::kUnlimited;
+                for (const Block3D* other : others)
+                    gap = std::min(gap, GapBetween(ScreenBody(table, step), ScreenBody(table, *other)));
+                EXPECT_TRUE(step.TopConnection == function.Get() || gap >= kPlainGap)
+                    << "dropped at " << x - hang.x << ", " << dy << ": " << gap << " px from the stack";
+                table.Delete(step);
+            }
+        }
+        if (stack.size() == 2) {
+            table.Pull(BlockKind::STEP, function->BotSnap->transform.Position());
+            for (const std::string& language : Localization::Languages()) {
+                Localization::SetLanguage(language);
+                game->Screenshot("block-editor-loose-" + Localization::CodeOf());
+            }
+            Localization::SetLanguage(Localization::kFallbackLanguage);
+        }
+        table.Delete(*function);
+    }
+}
+
+// After a run that went wrong, another try shows each stack where the child left it, clear of the board's picture.
+TEST(BlockEditorRetry, BringsTheStacksBackWhereTheyWereLeftInEveryLanguage) {
+    RunningGame game;
+    game.AddPlayer("Ada", 9);
+    game.SkipTutorials();
+    for (const std::string& language : Localization::Languages()) {
+        Localization::SetLanguage(language);
+        // The blocks of the last try wait only while the player stays at the level.
+        game.OpenLevel("m01level01");
+        game.OpenLevel("m10level01");
+        BlockTable table(*game);
+        const auto function =
+            table.Build({"DEFINE_FUNCTION FUNCTION_A", "STEP MINUS VARIABLE_X", "END_FUNCTION"}, {-6, 5});
+        const auto program =
+            table.Build({"BEGIN", "CALL_FUNCTION FUNCTION_A", "CALL_FUNCTION FUNCTION_A", "END"}, {-6, 0});
+        const std::vector<Vector2> left = {function.front()->transform.Position(),
+                                           program.front()->transform.Position()};
+        table.Run();
+        game->WaitFor("LoseWindow");
+        game->Tap("LoseWindow/Buttons/RestartMap");
+        game.FinishLoading();
+
+        BlockTable again(*game);
+        game->Run(1);
+        std::vector<Vector2> found;
+        for (Block3D* block : Scenes::FindAll<Block3D>()) {
+            if (!block->TopConnection && !block->LeftConnection) found.emplace_back(block->transform.Position());
+        }
+        std::ranges::sort(found, {}, [](Vector2 place) { return -place.y; });
+        ASSERT_EQ(found.size(), 2u) << language;
+        for (size_t i = 0; i < found.size(); ++i) EXPECT_LT(glm::distance(found[i], left[i]), 0.05f) << language;
+
+        const Rect preview = game->Find("BlueprintWindow/Frame").transform.WorldRect();
+        const Rect screen{{0, 0}, Vector2(game->engine.screenSize)};
+        for (Block3D* block : Scenes::FindAll<Block3D>()) {
+            const Rect body = ScreenBody(again, *block);
+            EXPECT_TRUE(screen.Contains(body.min) && screen.Contains(body.max)) << NameOf(block->Kind());
+            EXPECT_GT(GapBetween(body, preview), 0) << NameOf(block->Kind()) << " under the board's picture";
+        }
+        game->Screenshot("block-editor-retry-" + Localization::CodeOf());
+    }
 }
 
 TEST_P(BlockEditor, TheBlocksWaitForAnotherTryAtTheSameLevelOnly) {

@@ -2,6 +2,7 @@
 #include "capture/camera/tutorial/MakePhotoTutorial.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Controls.h"
+#include "playing/BlockTable.h"
 #include "shell/accounts/PreferenceManager.h"
 
 namespace {
@@ -120,6 +121,33 @@ TEST(PhotoTutorial, OpensAgainWholeFromEveryStepAndStaysDismissed) {
         if (game->IsShown("CameraPreview")) game.Press({"CancelButton"});
         EXPECT_FALSE(WillShowAgain()) << last;
     }
+}
+
+// The bubble that asks for the camera names the blue button too, and that button works while the bubble shows.
+TEST(PhotoTutorial, LetsAClassWithoutACameraTakeTheBlueButtonAtTheCameraStep) {
+    CameraGame game;
+    game.Show(Webcam::Image(60, 80, cv::Vec4b()));
+    WalkToTheCameraButton(game);
+    ExpectStep(game, 6);
+    EXPECT_NE(game->TextOf("Scene6/NarrowBottomLayout/AsideText"), "");
+    game.Inspect("tutorial-Scene6-blocks");
+
+    BlockTable table(*game);
+    EXPECT_TRUE(game->IsShown("BlueprintWindow"));
+    ExpectStep(game, 0);
+    game->Screenshot("tutorial-Scene6-editor");
+    game->Tap("BlueprintWindow/Buttons/BackButton");
+    game->Run(1);
+    // Both buttons are back in their places, and the camera opens as it would have.
+    EXPECT_TRUE(game->IsShown("Canvas/MainPanel/ButtonBlueprint"));
+    game.Press({"Canvas/MainPanel/ButtonPhoto"});
+    EXPECT_TRUE(game->IsShown("CameraPreview"));
+    game.Press({"CancelButton"});
+
+    BlockTable again(*game);
+    again.Build(kFirstProgram);
+    again.Run();
+    EXPECT_EQ(LevelRun::Await(game).stars, 3);
 }
 
 TEST(PhotoTutorial, MakesWayWhenThereIsNoCamera) {

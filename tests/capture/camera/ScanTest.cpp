@@ -403,6 +403,26 @@ TEST(Scan, AProgramOrFunctionThatDoesNotCompileStaysInSightWithItsFaultyRowMarke
     }
 }
 
+// One mistake is one message: the count of a loop laid a row too low leaves the rows after it unblamed.
+TEST(Scan, ALoopWithoutItsCountIsToldWhatItLacksAndNothingMore) {
+    const Paper::Tiles& tiles = PentoTiles();
+    CameraGame game;
+    game.Enter();
+    for (const std::string& language : Localization::Languages()) {
+        Localization::SetLanguage(language);
+        game.OpenLevel("m01level02");
+        game.Show(tiles.Photograph({"BEGIN", "REPEAT", "0", "TURN_LEFT", "END_IF_REPEAT", "END"}));
+        game.Press({"ButtonPhoto", "StopVideoButton", "ExecuteButton"});
+        const std::string lineTwo =
+            Text::Replace(Localization::Translate("CommandList/ErrorInLine2"), "{lineNumber}", "2");
+        EXPECT_EQ(game->TextOf("LoseWindow/Message"),
+                  lineTwo + " " + Localization::Translate("CommandList/MissingBlockInFun") + ".")
+            << language;
+        EXPECT_EQ(MarkedRowOf(game), std::pair(1, 6)) << language;
+        game->Screenshot("scan-loop-without-count-" + Localization::CodeOf());
+    }
+}
+
 TEST(Scan, RandomRowsOfTilesAlwaysEndInAWindow) {
     const Paper::Tiles& tiles = PentoTiles();
     static const Rows kRows = {"STEP 2",

@@ -3,6 +3,7 @@
 #include "level/blocks/BlocksVisualizer.h"
 #include "level/board/Characters.h"
 #include "level/screen/GameResultPanelController.h"
+#include "playing/BlockTable.h"
 
 namespace {
 
@@ -13,9 +14,9 @@ std::string Term(const std::string& term, std::string_view placeholder = "", std
 }
 
 /// The row of the program's panel that is framed as the faulty one, or -1.
-int MarkedRow(RunningGame& game) {
+int MarkedRow(RunningGame& game, const std::string& strips = "ProgramStrip") {
     game->Step();
-    const BlocksVisualizer& strip = game->Find("ProgramStrip").Get<BlocksVisualizer>();
+    const BlocksVisualizer& strip = game->Find(strips).Get<BlocksVisualizer>();
     const Ref<SceneObject> mark = strip.MarkedRow();
     if (!mark) return -1;
     const Rect frame = mark->transform.WorldRect();
@@ -62,9 +63,33 @@ TEST(Faults, ARunThatGoesWrongEndsOnTheFaultyRowWithItsMessageInEveryLanguage) {
             EXPECT_EQ(game->TextOf("LoseWindow/Message"),
                       Term("CommandList/VariableIsNotDefined", "{VarName}", c.variable));
             EXPECT_EQ(MarkedRow(game), c.row);
+            // Only a run that moved before it went wrong has something to watch again.
+            EXPECT_EQ(game->IsShown("ReplayProgram"), c.row > 1);
             EXPECT_FALSE(Commander::Find()->isRunning);
         }
         Inspect(game, "level-fault");
+    }
+}
+
+// The call is framed, and so is the row within the function that went wrong.
+TEST(Faults, AFaultWithinAFunctionFromTheBlockEditorIsFramedInTheFunctionToo) {
+    RunningGame game;
+    game.AddPlayer("Ada", 9);
+    game.SkipTutorials();
+    for (const std::string& language : Localization::Languages()) {
+        Localization::SetLanguage(language);
+        // The blocks of the last try wait only while the player stays at the level.
+        game.OpenLevel("m01level01");
+        game.OpenLevel("m10level01");
+        BlockTable table(*game);
+        table.Build({"DEFINE_FUNCTION FUNCTION_A", "STEP MINUS VARIABLE_X", "END_FUNCTION"}, {-6, 5});
+        table.Build({"BEGIN", "CALL_FUNCTION FUNCTION_A", "CALL_FUNCTION FUNCTION_A", "END"}, {-6, 0});
+        table.Run();
+        game->WaitFor("LoseWindow");
+        EXPECT_EQ(game->TextOf("LoseWindow/Message"), Term("CommandList/VariableIsNotDefined", "{VarName}", "x"));
+        EXPECT_EQ(MarkedRow(game), 1) << language;
+        EXPECT_EQ(MarkedRow(game, "FaultyFunction"), 1) << language;
+        Inspect(game, "level-function-fault");
     }
 }
 

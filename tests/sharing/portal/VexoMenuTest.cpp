@@ -58,6 +58,13 @@ TEST(VexoMenu, TheLinksOpenTheLanguagesOwnPages) {
         expected.push_back(Localization::Raw("Vexo/MainMenuScene/LoginScreen/" + link + "URL"));
     }
     EXPECT_EQ(browser->opened, expected);
+
+    // Without a browser, a link says that its page cannot be shown.
+    game->engine.Install<Desktop>(std::make_shared<Desktop>());
+    game->Tap("RegisterOnlineLink");
+    game->WaitFor("LoginScreen/MessageBoxLayer/MessageBox", 2);
+    EXPECT_EQ(game->TextOf("LoginScreen/MessageBoxLayer/MessageBox/Message"),
+              Localization::Translate("Vexo/MainMenuScene/LoginScreen/MsgBox/LinkNotSetDesc"));
 }
 
 TEST(VexoMenu, TheOfflineAccountHasNothingToSynchroniseAndLogsOutFromTheSettings) {

@@ -95,12 +95,35 @@ protected:
     std::vector<std::string> texts;
 };
 
-TEST_F(QRScannerTest, ReadsTheMiddleOfTheFrameOnly) {
-    Open({FrameWith("at the edge", 0)});
-    Scan(3);
-    EXPECT_TRUE(texts.empty());
+/// A poster as the generator lays it out, photographed whole by a camera of that size: the code stands off to the
+/// right.
+SharedBitmap PosterFrame(const std::string& text, int width, int height) {
+    const Bitmap code = QRCodec::Write(text, 600);
+    return std::make_shared<Bitmap>(Paint(width, height, [&](int x, int y) {
+        const int px = x * 1600 / width, py = y * 900 / height;
+        return px >= 967 && px < 1567 && py >= 150 && py < 750 ? GreyOf(code, px - 967, py - 150) : 230;
+    }));
+}
 
+TEST_F(QRScannerTest, ReadsACodeAnywhereInTheFrameAndAWholePoster) {
+    Open({FrameWith("at the edge", 0)});
+    Scan(4);
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.back(), "at the edge");
+
+    for (const auto& [width, height] : {std::pair(640, 480), std::pair(1920, 1080), std::pair(3840, 2160)}) {
+        scanner->StartScanning();
+        camera->pictures = {PosterFrame("a poster", width, height)};
+        texts.clear();
+        Scan(4);
+        ASSERT_FALSE(texts.empty()) << width << " x " << height;
+        EXPECT_EQ(texts.back(), "a poster");
+    }
+
+    scanner->StartScanning();
     camera->pictures = {FrameWith("in the middle")};
+    Scan(1);
+    texts.clear();
     while (texts.size() < 3) Step();
     EXPECT_EQ(texts.back(), "in the middle");
 

@@ -31,15 +31,19 @@ void Step::OnCreate() {
     ButtonNext = Bind(ButtonNextName, &Step::LoadNextScene);
     ButtonPrev = Bind(ButtonPrevName, &Step::LoadPrevScene);
     Bind(ButtonDiscardName, &Step::CancelTutorialFromScene);
+    // The block editor pictures the screen as it opens, and the tutorial must be gone from that picture.
+    ButtonAside = Bind(ButtonAsideName, &Step::CancelTutorialFromScene, true);
 }
 
-Ref<SceneObject> Step::Bind(const std::string& path, void (Step::*action)()) {
+Ref<SceneObject> Step::Bind(const std::string& path, void (Step::*action)(), bool first) {
     const Ref<SceneObject> button = path.empty() ? nullptr : Scenes::Find(path);
     if (!button) return nullptr;
     // The screen's own buttons are still pressed when the tutorial is over.
-    ui::Builder(*button).OnClick(*this, [this, action] {
+    const auto listener = [this, action] {
         if (IsActiveAndEnabled()) (this->*action)();
-    });
+    };
+    auto& clicks = button->Get<ui::Button>().onClick;
+    first ? clicks.AddFirst(*this, listener) : clicks.Add(*this, listener);
     return button;
 }
 
@@ -48,7 +52,7 @@ void Step::OnEnable() {
     for (SceneObject* part : object.Children()) part->SetActive(true);
 
     if (object.name == "Scene1") TickDontShowAgain();
-    if (object.name == "Scene6") LiftButtonPhoto();
+    if (object.name == "Scene6") LiftButtons();
     if (object.name == "Scene7" && OpenCamera()) OpenCamera()->ScanModePanel->SetActive(false);
     if (object.name == "Scene8") JudgeProgram();
 }
@@ -75,18 +79,24 @@ void Step::TickDontShowAgain() {
     object.Child("NarrowBottomLayout/TutorialToggle")->Get<ui::Toggle>().ShowOn(true);
 }
 
-void Step::LiftButtonPhoto() {
-    if (!ButtonNext) return;
-    ButtonPhotoParent = ButtonNext->Parent();
-    ButtonPhotoSiblingIndex = ButtonNext->SiblingIndex();
-    ButtonNext->SetParent(&object);
-    ButtonNext->SetSiblingIndex(1);
+/// Over the shade, which is the step's first child, and below its words.
+void Step::LiftButtons() {
+    for (const Ref<SceneObject>& button : {ButtonNext, ButtonAside}) {
+        if (!button || !button->IsActive()) continue;
+        lifted.push_back({button, button->Parent(), button->SiblingIndex()});
+        button->SetParent(&object);
+        button->SetSiblingIndex(int(lifted.size()));
+    }
 }
 
-void Step::MoveButtonPhotoToInitialPosition() {
-    if (!ButtonPhotoParent) return;
-    ButtonNext->SetParent(&*std::exchange(ButtonPhotoParent, nullptr));
-    ButtonNext->SetSiblingIndex(ButtonPhotoSiblingIndex);
+void Step::MoveButtonsToInitialPosition() {
+    // Backwards, so that each finds its siblings as it left them.
+    for (auto it = lifted.rbegin(); it != lifted.rend(); ++it) {
+        if (!it->button || !it->parent) continue;
+        it->button->SetParent(&*it->parent);
+        it->button->SetSiblingIndex(it->siblingIndex);
+    }
+    lifted.clear();
 }
 
 void Step::JudgeProgram() {
@@ -119,7 +129,7 @@ void Step::CancelTutorialFromScene() {
 }
 
 void Step::ShowStep(int index) {
-    MoveButtonPhotoToInitialPosition();
+    MoveButtonsToInitialPosition();
     object.SetActive(false);
     SceneObject& tutorial = *object.Parent();
     index >= 0 && index < tutorial.ChildCount() ? tutorial.Child(index)->SetActive(true) : tutorial.SetActive(false);

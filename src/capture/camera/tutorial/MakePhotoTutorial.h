@@ -18,6 +18,8 @@ public:
 
     /// Paths of buttons that are active when the step is first shown; empty for none.
     std::string ButtonNextName, ButtonPrevName, ButtonDiscardName;
+    /// Another way on, which the step lifts beside the photo button and which ends the tutorial.
+    std::string ButtonAsideName;
 
 private:
     void OnCreate() override;
@@ -25,19 +27,24 @@ private:
     void OnFrame() override;
     void OnDisable() override;
 
-    Ref<SceneObject> Bind(const std::string& path, void (MakePhotoTutorialSceneController::*action)());
+    Ref<SceneObject> Bind(const std::string& path, void (MakePhotoTutorialSceneController::*action)(),
+                          bool first = false);
     void ShowStep(int index);
     void TickDontShowAgain();
-    void LiftButtonPhoto();
-    void MoveButtonPhotoToInitialPosition();
+    void LiftButtons();
+    void MoveButtonsToInitialPosition();
     void JudgeProgram();
     void FollowCameraWindow();
 
-    Ref<SceneObject> ButtonNext, ButtonPrev;
+    Ref<SceneObject> ButtonNext, ButtonPrev, ButtonAside;
     /// Or else the other one pulses.
     bool glowNextButton = true;
-    Ref<SceneObject> ButtonPhotoParent;
-    int ButtonPhotoSiblingIndex = 0;
+    /// The buttons lifted over the shade, with the places that they came from.
+    struct Lifted {
+        Ref<SceneObject> button, parent;
+        int siblingIndex = 0;
+    };
+    std::vector<Lifted> lifted;
 };
 
 /// Darkens the screen around some cells of the board.

@@ -75,13 +75,15 @@ void AddPageStep(ui::Builder step, const std::string& name, const TutorialPage& 
     ui::Builder layout = step.Popup("WideLayout").MaxWidth(Sizing::kUnlimited).Padding({48, 32}).Spacing(8);
     layout.Object().SetActive(true);
     TutorialPanels::FurnishPage(layout.Column("Page"), name, page);
-    AddButtons(step, layout, layout.Row("TutorialBottomButtons").FillWidth().Align(ui::Align::End), true);
+    AddButtons(step, layout, layout.Row("TutorialBottomButtons").FillWidth().Align(ui::Align::End).FollowsText(), true);
 }
 
+/// The camera's button, and for a class without a camera the block editor's beside it.
 void AddButtonStep(ui::Builder step, const TutorialPage& page) {
     step.Group("Shadow").Add<ui::Scrim>();
-    AddNarrowLayout(step, page, false);
+    AddNarrowLayout(step, page, false).Label("AsideText", ScriptTerms::Tutorial_Content::M1MakePhotoTutorialBlocks);
     step.Get<Step>().ButtonNextName = "ButtonPhoto";
+    step.Get<Step>().ButtonAsideName = "ButtonBlueprint";
 }
 
 ui::Builder AddCameraStep(ui::Builder step, const TutorialPage& page, const std::string& button, void (Step::*back)()) {

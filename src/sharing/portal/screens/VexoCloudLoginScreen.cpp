@@ -34,11 +34,19 @@ constexpr Refusal kRefusals[] = {
     {Result::UnknownError, UnknownErrorTitle, UnknownErrorDesc},
 };
 
-void LinkTo(ui::Button& link, Term address) {
-    link.onClick.Add(link, [address] { Device<Desktop>().OpenUrl(Localization::Raw(address)); });
+/// Whether a browser took the address.
+bool OpenPage(Term address) {
+    const std::string url = Text::Trim(Localization::Raw(address));
+    return !url.empty() && Device<Desktop>().OpenUrl(url);
 }
 
 }  // namespace
+
+void VexoCloudLoginScreen::LinkTo(ui::Button& link, Term address) {
+    link.onClick.Add(link, [this, address] {
+        if (!OpenPage(address)) StartRoutine(WaitMessageBox(LinkNotSetTitle, LinkNotSetDesc, OK));
+    });
+}
 
 Caption VexoCloudLoginScreen::QuestsPutAsideMessage(int count) {
     return [count] {

@@ -28,5 +28,7 @@ public:
 private:
     void OnCreate() override;
     void OnAuthDataEntered(const VexoCloudService::VexoAuthData& authData);
+    /// A link whose page cannot be shown says so.
+    void LinkTo(ui::Button& link, Term address);
     Routine LoginCoroutine(VexoCloudService::VexoAuthData authData, bool force);
 };
