@@ -205,7 +205,7 @@ void Monkey::PressAndWatch(SceneObject& button) {
     ++buttonsWatched;
     Tap(button);
     game->Run(1);
-    EXPECT_TRUE(StateOfScreen() != before) << "The button " << path << " did nothing, and said nothing";
+    if (StateOfScreen() == before) onDeadButton(path);
 }
 
 void Monkey::Use(SceneObject& control) {

@@ -32,6 +32,8 @@ public:
     int restarts = 0;
     /// How many buttons it has pressed to see that they answer.
     int buttonsWatched = 0;
+    /// Told of a button that it pressed under a tutorial and that changed nothing on the screen, not even to say why.
+    std::function<void(const std::string& path)> onDeadButton = [](const std::string&) {};
 
 private:
     using Controls = std::vector<SceneObject*>;

@@ -66,6 +66,9 @@ TEST_P(MonkeyTest, MeetsNoErrorAndAlwaysFindsItsWayBack) {
 
     Monkey monkey(game, random.Next());
     monkey.isStopped = [] { return testing::Test::HasFailure(); };
+    monkey.onDeadButton = [](const std::string& path) {
+        ADD_FAILURE() << "The button " << path << " did nothing, and said nothing";
+    };
     for (int outing = 0; outing < kOutings && !HasFailure(); ++outing) {
         if (outing > 0) {
             monkey.Restart();
