@@ -87,7 +87,9 @@ void QuadFinder::MarkDarkPixels(const cv::Mat1b& grey) {
     cv::resize(grey, thumbnail, grey.size() / kThumbnailScale, 0, 0, cv::INTER_LINEAR);
     cv::blur(thumbnail, thumbnail, {window, window});
     thumbnail.convertTo(thumbnail, -1, kDarkShare, -kNoiseAllowance);
-    cv::resize(thumbnail, darkBelow, grey.size(), 0, 0, cv::INTER_LINEAR);
+    // Each level holds for its block of pixels. The levels change too slowly across a marker for a smoother step to
+    // matter, and where two markers touch at a corner, a step lets a block of light come between them.
+    cv::resize(thumbnail, darkBelow, grey.size(), 0, 0, cv::INTER_NEAREST);
     cv::compare(grey, darkBelow, mask, cv::CMP_LT);
     cv::rectangle(mask, cv::Rect({}, mask.size()), kLight);  // so that no outline leaves the picture
 }
@@ -95,18 +97,27 @@ void QuadFinder::MarkDarkPixels(const cv::Mat1b& grey) {
 /// Walks around the shape with the light side on the left hand, from a pixel whose western neighbour is light.
 void QuadFinder::TraceOutline(cv::Point start) {
     outline.clear();
+    // The step to each neighbour in memory, each twice over, so that a turn needs no remainder.
+    std::array<int, 16> steps;
+    for (int way = 0; way < 16; ++way) {
+        const cv::Point neighbour = kNeighbours[way % 8];
+        steps[way] = neighbour.y * static_cast<int>(mask.step) + neighbour.x;
+    }
+    std::uint8_t* const first = &mask(start);
+    std::uint8_t* pixel = first;
     cv::Point at = start;
     int lightSide = kWest;
     int firstHeading = -1;
     while (true) {
         int turn = 1;
-        while (turn < 8 && mask(at + kNeighbours[(lightSide + turn) % 8]) == kLight) ++turn;
+        while (turn < 8 && pixel[steps[lightSide + turn]] == kLight) ++turn;
         const int heading = (lightSide + turn) % 8;
-        if (turn == 8 || (at == start && heading == firstHeading)) return;
-        if (outline.empty()) firstHeading = heading;
+        if (turn == 8 || (pixel == first && heading == firstHeading)) return;
+        if (firstHeading < 0) firstHeading = heading;
         outline.push_back(at);
         // Only a western edge can start a trace. One of another outline, across a thin line, must stay fresh.
-        if ((kWest - lightSide + 8) % 8 < turn) mask(at) = kTraced;
+        if ((kWest - lightSide + 8) % 8 < turn) *pixel = kTraced;
+        pixel += steps[heading];
         at += kNeighbours[heading];
         lightSide = (heading + (heading % 2 == 0 ? 6 : 5)) % 8;
     }
