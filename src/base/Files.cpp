@@ -193,6 +193,19 @@ std::string MoveAside(const std::string& path, std::string_view label) {
     return aside;
 }
 
+std::string KeepAside(const std::string& path, std::string_view label) {
+    const std::string aside = FreeName(path + "." + std::string(label));
+    std::error_code error;
+    // Where the file system has no second names, a copy.
+    fs::create_hard_link(path, aside, error);
+    if (error) {
+        error.clear();
+        fs::copy_file(path, aside, error);
+    }
+    ThrowIfFailed(aside, error);
+    return aside;
+}
+
 int RemoveLeftoversOfKilledWrites(const std::string& folder, std::string_view prefix) {
     int removed = 0;
     for (const std::string& name : List(folder)) {

@@ -42,6 +42,9 @@ void Remove(const std::string& path);
 std::string FreeName(const std::string& stem);
 /// Renames the file to a name that nothing has yet, such as "quests.xml.damaged-2", and returns the new path.
 std::string MoveAside(const std::string& path, std::string_view label = "damaged");
+/// Gives the file a second name of that kind too, and returns it; the file stays where it is, so that a crash before
+/// the caller has written its replacement leaves it in either place.
+std::string KeepAside(const std::string& path, std::string_view label = "damaged");
 /// Removes what `Write` leaves in `folder` when its process is killed half-way: "NAME.PID.tmp", where NAME begins with
 /// `prefix`, that no writer holds locked. A writer's lock ends with its process, so a number that another program
 /// has since been given keeps nothing. Returns how many went.

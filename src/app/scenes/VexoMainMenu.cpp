@@ -74,6 +74,7 @@ VexoCloudExitGameScreen& AddPortalDialogs(ui::Builder canvas, VexoCloudControlle
     controller.logoutScreen = AddPortalScreen<VexoCloudLogoutScreen>(canvas, "LogoutScreen");
     controller.questSyncScreen = AddQuestSyncScreen(canvas);
     controller.tokenValidationScreen = AddPortalScreen<VexoCloudTokenValidationScreen>(canvas, "TokenValidationScreen");
+    controller.libraryNoticeScreen = AddPortalScreen<VexoCloudAbstractScreen>(canvas, "LibraryNoticeScreen");
     exit.vexoCloudController = controller.logoutScreen->vexoCloudController = controller;
     return exit;
 }

@@ -160,9 +160,10 @@ void QuestPreviewWindow::CloneSelectedQuest() {
 
 void QuestLoadScreen::Show() {
     GetQuestRepository().LoadEntities();
-    if (ServiceContainer::instance()->GetVexoCloudService().ForgetUserUnlessLibraryIsTheirs()) {
-        return LoadingSceneManager::instance()->LoadMainMenu(0);
-    }
+    VexoCloudService& service = ServiceContainer::instance()->GetVexoCloudService();
+    if (service.ForgetUserUnlessLibraryIsTheirs()) return LoadingSceneManager::instance()->LoadMainMenu(0);
+    // This window tells of it.
+    service.TakeUntoldDamage();
     SyncQuestThumbnailsWithRepo();
     GetQuestRepository().onChange.Remove(*this);
     GetQuestRepository().onChange.Add(this, &QuestLoadScreen::SyncQuestThumbnailsWithRepo);

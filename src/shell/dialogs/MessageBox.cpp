@@ -126,9 +126,18 @@ MessageBox& ShowErrorBox(Caption message) {
 Caption NamingPaths(Term message, std::vector<std::pair<std::string, std::string>> paths) {
     return [message, paths = std::move(paths)] {
         std::string text = Localization::Translate(message);
-        // Isolated from the text around it, as a run that reads from left to right.
-        for (const auto& [placeholder, path] : paths)
-            text = Text::Replace(text, placeholder, "\u2066" + path + "\u2069");
+        // Isolated from the text around it, as a run that reads from left to right. Among letters that read from
+        // right to left, a run cut at the end of a line puts its second part at the wrong end of the next, so a path
+        // is cut only where it is longer than a line.
+        const bool keepsWhole = Localization::IsRightToLeft();
+        for (const auto& [placeholder, path] : paths) {
+            std::string run;
+            for (const char c : path) {
+                run += c == ' ' && keepsWhole ? "\u00A0" : std::string(1, c);
+                if (keepsWhole && (c == '/' || c == '-' || c == '.' || c == '_')) run += "\u2060";
+            }
+            text = Text::Replace(text, placeholder, "\u2066" + run + "\u2069");
+        }
         return text;
     };
 }

@@ -263,4 +263,19 @@ TEST_F(QuestLibrary, ASaveKilledAtAnySystemCallLeavesTheOldLibraryOrTheNew) {
     }
 }
 
+TEST_F(QuestLibrary, ARescueKilledAtAnySystemCallLosesNoRecordThatCameBack) {
+    const Stocked stocked = Stock(library, path);
+    const std::string cut = stocked.xml.substr(0, stocked.ends[2] + 5);
+    ExpectLoggedError("could not be read whole");
+    for (int stops = 0;; ++stops) {
+        for (const std::string& name : Files::List(folder.Path())) Files::Remove(folder.Path(name));
+        Files::Write(path, cut);
+        const Ending ending = KillAfter(stops, [&] { XMLFileQuestRepository(folder.Path()).Initialize(); });
+        if (ending == Ending::Untraceable) GTEST_SKIP() << "This system lets no process be traced.";
+
+        ASSERT_EQ(NamesAfterRestart(), "Ala, Bartek, Celina") << stops;
+        if (ending == Ending::Finished) break;
+    }
+}
+
 }  // namespace QuestModel

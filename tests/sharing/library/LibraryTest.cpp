@@ -153,6 +153,8 @@ TEST_F(Library, SaysWhereItKeptAFileThatCouldNotBeRead) {
     ExpectLoggedError("could not be read");
     game.Restart([&] { Files::Write(game.PathOf("quests.xml"), "<quests><quest name="); });
     game->WaitFor("MainMenuScreen");
+    // The teacher of the offline account is told at once, and the library says it again.
+    game->Tap("LibraryNoticeScreen/MessageBoxLayer/MessageBox/Buttons/OKButton");
     game->Tap("LoadQuestButton");
     EXPECT_TRUE(game->IsShown("NoQuestExists"));
     const std::string notice = game->TextOf("ReadProblems/Texts/UnreadableFile");
@@ -469,6 +471,8 @@ TEST(LibraryLook, EveryWindowFitsInEveryLanguage) {
             Files::Write(game.PathOf("quests.xml.damaged"), "in the way");
         });
         game->WaitFor("MainMenuScreen");
+        check("damaged");
+        game->Tap("LibraryNoticeScreen/MessageBoxLayer/MessageBox/Buttons/OKButton");
         Stock({"Over the river+"});
         std::vector<QuestDTO> records = GetQuestRepository().GetRecords();
         records.emplace_back("Broken", 0, "AAAA");

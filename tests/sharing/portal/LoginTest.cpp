@@ -461,6 +461,23 @@ TEST(Login, TheOfflineAccountOfTheScriptNeedsNoPortal) {
     EXPECT_TRUE(game->IsShown("MainMenuScreen"));
     EXPECT_FALSE(game->IsShown("MessageBox") || Service().IsRepositorySyncRequired());
     EXPECT_EQ(Library().Count(), 2);
+
+    // This account's quests are nowhere else, so it is told of a damage too, once.
+    ExpectLoggedError("could not be read whole");
+    const std::string whole = Files::Read(game.PathOf("quests.xml"));
+    game.Restart([&] { Files::Write(game.PathOf("quests.xml"), whole.substr(0, whole.rfind("<quest ") + 20)); });
+    game->WaitFor("MainMenuScreen", 2);
+    const std::string box = AnswerWithMessage(game, Box::LibraryDamagedTitle);
+    // One came back, and one could not.
+    int ones = 0;
+    for (size_t at = box.find(": 1."); at != std::string::npos; at = box.find(": 1.", at + 1)) ++ones;
+    EXPECT_EQ(ones, 2) << box;
+    EXPECT_TRUE(Text::Contains(box, game.PathOf("quests.xml.damaged"))) << box;
+    EXPECT_EQ(Library().Count(), 1);
+    game.Restart();
+    game->Run(2);
+    EXPECT_FALSE(game->IsShown("MessageBox"));
+
     Service().Logout(true, false);
     EXPECT_EQ(game.portal.TakeRequests(), Names{});
 }

@@ -1,3 +1,5 @@
+#include "base/Files.h"
+#include "base/Text.h"
 #include "engine/ui/Controls.h"
 #include "sharing/portal/PortalTesting.h"
 #include "sharing/portal/screens/VexoCloudQuestSyncScreen.h"
@@ -124,6 +126,18 @@ TEST_F(Sync, ADamagedRecordKeepsItsCopyAndStopsNothing) {
     RunToItsEnd();
     EXPECT_EQ(NamesOn(game.portal), (Names{"Edited", "Gone", "New", "Same"}));
     EXPECT_EQ(game.portal.Quests()["Edited"]["content"], SampleContent());
+
+    // A record that the file keeps but cannot read, in a file that is otherwise sound: its copy is all there is.
+    game.Restart([&] {
+        const std::string xml = Files::Read(game.PathOf("quests.xml"));
+        Files::Write(game.PathOf("quests.xml"),
+                     Text::Replace(xml, R"(name="Same" lastUpdatedDate=")", R"(name="Same" lastUpdatedDate="x)"));
+    });
+    game->WaitFor("MainMenuScreen", 5);
+    ASSERT_FALSE(Library().ExistsByName("Same"));
+    SaveQuests(game, {"Newer"});
+    RunToItsEnd();
+    EXPECT_EQ(NamesOn(game.portal), (Names{"Edited", "Gone", "New", "Newer", "Same"}));
 }
 
 TEST_F(Sync, TheSilentRunSpeaksOnlyWhenItFails) {

@@ -122,6 +122,21 @@ pugi::xml_node ReadTag(std::string_view tag, pugi::xml_document& fragment) {
 
 }  // namespace
 
+std::vector<std::string> QuestLibraryDocument::Notes::UnreadableIds() const {
+    std::vector<std::string> ids;
+    for (const std::string& element : otherElements) {
+        pugi::xml_document fragment;
+        try {
+            LoadXml(fragment, element);
+        } catch (const Markup::Refusal&) {
+            continue;
+        }
+        if (const pugi::xml_attribute name = fragment.document_element().attribute("name"))
+            ids.push_back(QuestDTO::GenerateQuestID(name.value()));
+    }
+    return ids;
+}
+
 QuestLibraryDocument QuestLibraryDocument::Parse(std::string_view xml) {
     pugi::xml_document document;
     try {

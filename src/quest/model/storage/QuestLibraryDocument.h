@@ -27,6 +27,9 @@ struct QuestLibraryDocument {
         /// Elements that are no records, as they were written, so that no save drops them.
         std::vector<std::string> otherElements;
 
+        /// The ids that elements among `otherElements` name, as records that could not be read.
+        std::vector<std::string> UnreadableIds() const;
+
         bool operator==(const Notes&) const = default;
     };
 

@@ -77,7 +77,7 @@ QuestLibraryDocument XMLFileQuestRepository::SalvageFile(std::string_view text, 
     int lost = 0;
     QuestLibraryDocument library = QuestLibraryDocument::Salvage(text, lost);
     salvage = Salvage{.damagedFileKeptAs = fullFilename, .broughtBack = int(library.records.size()), .lost = lost};
-    Log::Guarded([this] { MoveUnreadableFileAside(); });
+    Log::Guarded([this] { KeepUnreadableFileAside(); });
     return library;
 }
 
@@ -107,7 +107,7 @@ void XMLFileQuestRepository::Flush() {
 void XMLFileQuestRepository::SaveEntities(bool keepDate) {
     const DateTime date = keepDate ? lastModificationDate : DateTime::Now();
     try {
-        MoveUnreadableFileAside();
+        KeepUnreadableFileAside();
         Files::Write(fullFilename, QuestLibraryDocument{date.ToTicks(), GetRecords(), notes}.AsXML());
     } catch (...) {
         ReplaceEntities(recordsInFile);
@@ -119,12 +119,12 @@ void XMLFileQuestRepository::SaveEntities(bool keepDate) {
     notesInFile = notes;
 }
 
-void XMLFileQuestRepository::MoveUnreadableFileAside() {
+void XMLFileQuestRepository::KeepUnreadableFileAside() {
     if (readFailure && Files::Exists(fullFilename)) {
-        const std::string aside = Files::MoveAside(fullFilename);
+        const std::string aside = Files::KeepAside(fullFilename);
         if (salvage) salvage->damagedFileKeptAs = aside;
         Log::Error(
-            Text::Format("The quest library could not be read whole and was moved to {0}. {1}", aside, *readFailure));
+            Text::Format("The quest library could not be read whole and was kept as {0}. {1}", aside, *readFailure));
     }
     readFailure.reset();
 }

@@ -28,7 +28,7 @@ public:
     /// Writes the records to such a dated name, and returns it.
     std::string BackUp(const std::vector<QuestDTO>& records) const;
 
-    /// A file that cannot be read whole is moved aside, and whatever can still be read of it is written in its place.
+    /// A file that cannot be read whole is kept aside, and whatever can still be read of it is written in its place.
     void LoadEntities() override;
     DateTime GetLastModificationDate() const override { return lastModificationDate; }
     const std::string& GetFullFilename() const { return fullFilename; }
@@ -45,7 +45,7 @@ private:
     void Flush();
     void SaveEntities(bool keepDate = false);
     QuestLibraryDocument SalvageFile(std::string_view text, std::string_view reason);
-    void MoveUnreadableFileAside();
+    void KeepUnreadableFileAside();
 
     std::string fullFilename;
     DateTime lastModificationDate = DateTime::Now();

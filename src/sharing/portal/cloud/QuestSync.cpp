@@ -1,12 +1,16 @@
 #include "sharing/portal/cloud/QuestSync.h"
 
+#include <algorithm>
+
 #include "sharing/portal/cloud/VexoCloudService.h"
 
-// A damaged local record counts as present but is not among the quests, so its copy on the portal is left alone.
-QuestSync::QuestSync(const QuestModel::QuestRepository& local, const VexoCloudService& service)
+// A damaged local record counts as present but is not among the quests, so its copy on the portal is left alone; so
+// does one that the file keeps but cannot read, since that copy may be the only readable one.
+QuestSync::QuestSync(const QuestModel::XMLFileQuestRepository& local, const VexoCloudService& service)
     : remote(service.GetRemoteQuestRepository()) {
+    const std::vector<std::string> unreadable = local.GetNotes().UnreadableIds();
     for (const std::string& id : remote->GetIds()) {
-        if (!local.ExistsById(id)) deletions.push_back(id);
+        if (!local.ExistsById(id) && std::ranges::find(unreadable, id) == unreadable.end()) deletions.push_back(id);
     }
     for (const QuestModel::QuestPtr& quest : local.GetAll()) {
         const QuestModel::QuestDTO* copy = remote->FindRecord(quest->GetId());

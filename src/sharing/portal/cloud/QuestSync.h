@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "quest/model/storage/XMLFileQuestRepository.h"
 #include "sharing/portal/cloud/VexoCloudQuestRepository.h"
 
 class VexoCloudService;
@@ -11,7 +12,7 @@ class VexoCloudService;
 class QuestSync {
 public:
     /// Loads the portal's list and plans the run: first the deletions, then the uploads.
-    QuestSync(const QuestModel::QuestRepository& local, const VexoCloudService& service);
+    QuestSync(const QuestModel::XMLFileQuestRepository& local, const VexoCloudService& service);
 
     int Count() const { return int(deletions.size() + uploads.size()); }
     /// Deals with one quest; `step` is below `Count()`.

@@ -148,7 +148,6 @@ bool VexoCloudService::ForgetUserUnlessLibraryIsTheirs() {
         reason = "The quest library is missing";
     } else if (salvage && salvage->damagedFileKeptAs != damageSeen) {
         damageSeen = salvage->damagedFileKeptAs;
-        loginEndedByDamage = true;
         reason = "The quest library was damaged";
     } else if (const std::string owner = OwnerOf(*localQuestRepository); !owner.empty() && owner != AccountOf(*user)) {
         reason = "The quest library is another account's";
@@ -158,6 +157,13 @@ bool VexoCloudService::ForgetUserUnlessLibraryIsTheirs() {
     Log::Warning(Text::Format("{0}; logging in again will fetch the quests from the portal.", reason));
     SetAndSaveUser(std::nullopt);
     return true;
+}
+
+std::optional<QuestModel::XMLFileQuestRepository::Salvage> VexoCloudService::TakeUntoldDamage() {
+    const auto& salvage = localQuestRepository->GetSalvage();
+    if (!salvage || salvage->damagedFileKeptAs == damageTold) return std::nullopt;
+    damageTold = salvage->damagedFileKeptAs;
+    return salvage;
 }
 
 bool VexoCloudService::IsRepositorySyncRequired() const {

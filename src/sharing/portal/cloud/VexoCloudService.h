@@ -58,8 +58,8 @@ public:
     /// library is not this user's: a synchronisation would delete on the portal what the library lacks. This forgets
     /// the user then, whose next login brings the quests back, and tells whether it did.
     bool ForgetUserUnlessLibraryIsTheirs();
-    /// Whether a damaged library has ended a login since the last call, which the login screen then explains.
-    bool TakeLoginEndedByDamage() { return std::exchange(loginEndedByDamage, false); }
+    /// What came back of a damaged library that nobody has been told of yet. Each damage is given once.
+    std::optional<QuestModel::XMLFileQuestRepository::Salvage> TakeUntoldDamage();
     bool IsRepositorySyncRequired() const;
     /// A new one, with the portal's list loaded.
     std::unique_ptr<VexoCloudQuestRepository> GetRemoteQuestRepository() const;
@@ -73,7 +73,7 @@ private:
     VexoCloudAPI cloudAPI;
     std::shared_ptr<QuestModel::XMLFileQuestRepository> localQuestRepository;
     LibraryHandover lastHandover;
-    /// The damaged library that has already ended a login.
+    /// The damaged library that has already ended a login, and the one that has been told of.
     std::string damageSeen;
-    bool loginEndedByDamage = false;
+    std::string damageTold;
 };

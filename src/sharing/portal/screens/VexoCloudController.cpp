@@ -6,6 +6,7 @@
 #include "sharing/portal/screens/VexoCloudQuestSyncScreen.h"
 #include "sharing/portal/screens/VexoCloudTokenValidationScreen.h"
 #include "shell/LoadingSceneManager.h"
+#include "terms/Vexo.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ void VexoCloudController::OnFirstFrame() {
     questSyncScreen->onSyncCompleted.Add(this, &VexoCloudController::RefreshQuestSyncButton);
     if (Service().IsLoggedIn()) {
         OnLoggedIn();
+        TellOfDamage();
     } else {
         PerformLogin();
     }
@@ -36,6 +38,19 @@ void VexoCloudController::OnLoggedIn() {
     RefreshQuestSyncButton();
     CallEvery(0, kTokenCheckSeconds, [this] { PerformTokenValidation(); });
     CallEvery(0, kButtonRefreshSeconds, [this] { RefreshQuestSyncButton(); });
+}
+
+// A user of the offline account has these quests nowhere else. The login screen tells all others.
+void VexoCloudController::TellOfDamage() {
+    const auto damage = Service().TakeUntoldDamage();
+    if (!damage || !libraryNoticeScreen) return;
+    libraryNoticeScreen->object.SetActive(true);
+    MessageBox& box = libraryNoticeScreen->DisplayMessageBox(
+        ScriptTerms::Vexo_MainMenuScene_LoginScreen_MsgBox::LibraryDamagedTitle,
+        VexoCloudLoginScreen::LibraryDamagedMessage(*damage,
+                                                    ScriptTerms::Vexo_MainMenuScene_QuestLoadScreen::UnreadableLibrary),
+        MessageBox::MessageBoxButtons::OK);
+    box.onHide.Add(*this, [this] { libraryNoticeScreen->object.SetActive(false); });
 }
 
 void VexoCloudController::PerformLogin() {

@@ -5,6 +5,7 @@
 namespace ui {
 class Button;
 }
+class VexoCloudAbstractScreen;
 class VexoCloudLoginScreen;
 class VexoCloudLogoutScreen;
 class VexoCloudQuestSyncScreen;
@@ -25,6 +26,8 @@ public:
     Ref<VexoCloudLogoutScreen> logoutScreen;
     Ref<VexoCloudQuestSyncScreen> questSyncScreen;
     Ref<VexoCloudTokenValidationScreen> tokenValidationScreen;
+    /// Tells one who is logged in, and so sees no login screen, that the library was damaged.
+    Ref<VexoCloudAbstractScreen> libraryNoticeScreen;
     Ref<ui::Button> questSyncButton;
 
     /// Also when the menu opens with somebody logged in.
@@ -34,4 +37,5 @@ public:
 private:
     void OnFirstFrame() override;
     void OnLoggedIn();
+    void TellOfDamage();
 };

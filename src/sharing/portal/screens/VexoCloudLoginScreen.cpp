@@ -7,7 +7,6 @@
 #include "engine/Engine.h"
 #include "engine/ui/Controls.h"
 #include "quest/model/storage/XMLFileQuestRepository.h"
-#include "shell/ServiceContainer.h"
 #include "shell/dialogs/MessageBox.h"
 #include "terms/Vexo.h"
 
@@ -72,9 +71,8 @@ Caption VexoCloudLoginScreen::LibraryDamagedMessage(const QuestModel::XMLFileQue
 
 void VexoCloudLoginScreen::Show() {
     object.SetActive(true);
-    const auto& salvage = ServiceContainer::instance()->GetQuestRepository().GetSalvage();
-    if (GetVexoCloudService().TakeLoginEndedByDamage() && salvage) {
-        DisplayMessageBox(LibraryDamagedTitle, LibraryDamagedMessage(*salvage, LibraryDamagedDesc), OK);
+    if (const auto damage = GetVexoCloudService().TakeUntoldDamage()) {
+        DisplayMessageBox(LibraryDamagedTitle, LibraryDamagedMessage(*damage, LibraryDamagedDesc), OK);
     }
 }
 
