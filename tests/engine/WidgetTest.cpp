@@ -207,7 +207,7 @@ TEST(Languages, ALabelFollowsTheLanguageWhichSurvivesARestart) {
     EXPECT_EQ(Localization::CurrentLanguage(), "Arabic (U.A.E.)");
 }
 
-// The story's and the tutorials' arrows point the way that the language reads.
+// The story's and the tutorials' arrows, and the story's skip button, point the way that the language reads.
 TEST(Languages, ArrowsPointTheWayTheLanguageReads) {
     GameDriver game({.screenSize = {200, 100}});
     const auto picture = [&](const char* arrow) {
@@ -215,7 +215,8 @@ TEST(Languages, ArrowsPointTheWayTheLanguageReads) {
         return Screen::Capture();
     };
     for (const auto& [left, right] :
-         {std::pair("icons/chevron-left", "icons/chevron-right"), std::pair("icons/back", "icons/next")}) {
+         {std::pair("icons/chevron-left", "icons/chevron-right"), std::pair("icons/back", "icons/next"),
+          std::pair("icons/skip-left", "icons/skip")}) {
         Localization::SetLanguage("English");
         const Bitmap pointingLeft = picture(left), pointingRight = picture(right);
         ASSERT_NE(pointingLeft, pointingRight);

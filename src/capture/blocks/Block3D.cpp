@@ -169,18 +169,24 @@ Vector2 Block3D::ShiftClearOfOthers() {
         if (std::ranges::find(group, other) == group.end() && other->object.IsActive())
             others.push_back(BodyOnTable(*other));
     }
+    // The whole stack moves, so it is the stack's outline that must come clear: a row or a block further down may be
+    // what came to lie on the other block.
+    std::vector<Rect> bodies;
+    Rect outline = BodyOnTable(*this);
+    for (const Block3D* block : group) {
+        bodies.push_back(BodyOnTable(*block));
+        outline = outline.Union(bodies.back());
+    }
     Vector2 shift(0);
     for (int round = 0; round < kRounds; ++round) {
         const auto near = [&](const Rect& other) {
-            return std::ranges::any_of(group, [&](const Block3D* block) {
-                const Rect body = BodyOnTable(*block);
+            return std::ranges::any_of(bodies, [&](const Rect& body) {
                 return Rect{body.min + shift, body.max + shift}.Overlaps(other.Grown(kLooseGap * 0.99f));
             });
         };
         const auto blocking = std::ranges::find_if(others, near);
         if (blocking == others.end()) break;
-        const Rect body = BodyOnTable(*this);
-        shift += LeastMoveApart({body.min + shift, body.max + shift}, *blocking);
+        shift += LeastMoveApart({outline.min + shift, outline.max + shift}, *blocking);
     }
     return shift;
 }

@@ -20,6 +20,7 @@ TextAlign InCurrentLanguage(TextAlign align) {
 constexpr std::pair<std::string_view, std::string_view> kReadingArrows[] = {
     {"icons/chevron-left", "icons/chevron-right"},
     {"icons/back", "icons/next"},
+    {"icons/skip-left", "icons/skip"},
 };
 
 /// The picture as a reader of the current language expects it.

@@ -243,6 +243,35 @@ TEST_P(BlockEditor, ABlockDroppedJustOffItsPlaceEitherHangsOrLiesPlainlyApart) {
     }
 }
 
+// A whole stack that lands across another, with its head hanging nowhere, lies plainly apart from it too, whichever of
+// its blocks came down on the other.
+TEST_P(BlockEditor, AStackDroppedAcrossAnotherLiesPlainlyApart) {
+    constexpr float kPlainGap = 10;
+    const std::vector<Block3D*> fixed = table.Build({"BEGIN", "STEP 1", "JUMP", "END"}, {-5, 4}).front()->Group();
+    const Ref<Block3D> head = table.Build({"TURN_LEFT", "TURN_LEFT", "TURN_LEFT"}, {1, 1}).front();
+    const Vector2 home = head->transform.Position();
+    const Vector2 corner = fixed.front()->transform.Position();
+    int loose = 0;
+    for (float dx = -1.2f; dx <= 2.5f; dx += 0.4f) {
+        for (float dy = -3.5f; dy <= 1.5f; dy += 0.8f) {
+            table.Move(*head, corner + Vector2(dx, dy));
+            game->Run(0.5f);
+            if (!head->TopConnection && !head->LeftConnection) {
+                ++loose;
+                float gap = Sizing::kUnlimited;
+                for (const Block3D* moved : head->Group()) {
+                    for (const Block3D* other : fixed)
+                        gap = std::min(gap, GapBetween(ScreenBody(table, *moved), ScreenBody(table, *other)));
+                }
+                EXPECT_GE(gap, kPlainGap) << "dropped at " << dx << ", " << dy;
+            }
+            table.Move(*head, home);
+            game->Run(0.5f);
+        }
+    }
+    EXPECT_GT(loose, 20);
+}
+
 // After a run that went wrong, another try shows each stack where the child left it, clear of the board's picture.
 TEST(BlockEditorRetry, BringsTheStacksBackWhereTheyWereLeftInEveryLanguage) {
     RunningGame game;

@@ -7,9 +7,15 @@
 
 namespace {
 
+/// Twistel's tutorial has a name of its own.
 void ExpectStep(CameraGame& game, int number) {
-    for (int step = 1; step <= 8; ++step)
-        EXPECT_EQ(game->IsShown("Tutorial/MakePhotoTutorial/Scene" + std::to_string(step)), step == number) << step;
+    for (int step = 1; step <= 8; ++step) {
+        const std::string scene = "/Scene" + std::to_string(step);
+        EXPECT_EQ(game->IsShown("Tutorial/MakePhotoTutorial" + scene) ||
+                      game->IsShown("Tutorial/QorrMakePhotoTutorial" + scene),
+                  step == number)
+            << step;
+    }
 }
 
 bool WillShowAgain() {
@@ -123,31 +129,37 @@ TEST(PhotoTutorial, OpensAgainWholeFromEveryStepAndStaysDismissed) {
     }
 }
 
-// The bubble that asks for the camera names the blue button too, and that button works while the bubble shows.
+// A class without a camera takes the blue button while the bubble asks for the orange one, in every edition that has
+// the bubble, and the bubble names the blue button too.
 TEST(PhotoTutorial, LetsAClassWithoutACameraTakeTheBlueButtonAtTheCameraStep) {
+    for (const char* edition : {"pento", "casko", "twistel"}) {
+        SCOPED_TRACE(edition);
+        CameraGame game({.edition = edition});
+        game.Show(Webcam::Image(60, 80, cv::Vec4b()));
+        WalkToTheCameraButton(game);
+        ExpectStep(game, 6);
+
+        BlockTable table(*game);
+        EXPECT_TRUE(game->IsShown("BlueprintWindow"));
+        ExpectStep(game, 0);
+        game->Screenshot(std::string("tutorial-Scene6-editor-") + edition);
+        game->Tap("BlueprintWindow/Buttons/BackButton");
+        game->Run(1);
+        // Both buttons are back in their places, and the camera opens as it would have.
+        EXPECT_TRUE(game->IsShown("Canvas/MainPanel/ButtonBlueprint"));
+        game.Press({"Canvas/MainPanel/ButtonPhoto"});
+        EXPECT_TRUE(game->IsShown("CameraPreview"));
+        game.Press({"CancelButton"});
+
+        BlockTable again(*game);
+        again.Build(kFirstProgram);
+        again.Run();
+        EXPECT_EQ(LevelRun::Await(game).stars, 3);
+    }
     CameraGame game;
-    game.Show(Webcam::Image(60, 80, cv::Vec4b()));
     WalkToTheCameraButton(game);
-    ExpectStep(game, 6);
     EXPECT_NE(game->TextOf("Scene6/NarrowBottomLayout/AsideText"), "");
     game.Inspect("tutorial-Scene6-blocks");
-
-    BlockTable table(*game);
-    EXPECT_TRUE(game->IsShown("BlueprintWindow"));
-    ExpectStep(game, 0);
-    game->Screenshot("tutorial-Scene6-editor");
-    game->Tap("BlueprintWindow/Buttons/BackButton");
-    game->Run(1);
-    // Both buttons are back in their places, and the camera opens as it would have.
-    EXPECT_TRUE(game->IsShown("Canvas/MainPanel/ButtonBlueprint"));
-    game.Press({"Canvas/MainPanel/ButtonPhoto"});
-    EXPECT_TRUE(game->IsShown("CameraPreview"));
-    game.Press({"CancelButton"});
-
-    BlockTable again(*game);
-    again.Build(kFirstProgram);
-    again.Run();
-    EXPECT_EQ(LevelRun::Await(game).stars, 3);
 }
 
 TEST(PhotoTutorial, MakesWayWhenThereIsNoCamera) {
