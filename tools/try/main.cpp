@@ -34,7 +34,7 @@ std::string LanguageCalled(const std::string& name) {
         }
     }
     throw CommandLine::Refused("There is no language " + name + "; there are " +
-                                Text::Join(Localization::Languages(), ", "));
+                               Text::Join(Localization::Languages(), ", "));
 }
 
 void Report(const Outcome& outcome, const LevelDefinition& level) {
