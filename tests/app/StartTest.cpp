@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -141,6 +142,8 @@ TEST(DamagedSettings, TheGameStartsWithTheDefaultsKeepsTheFileAsideAndSaysSo) {
         {"200,000 deep", write(deep)},
         {"40 MB", write("{\"portalUrl\": \"" + std::string(40 << 20, 'x') + "\"}")},
         {"a folder in its place", [](const std::string& path) { fs::create_directories(path + "/in-the-way"); }},
+        // Opened as a file, it waits for a writer who never comes.
+        {"a pipe in its place", [](const std::string& path) { mkfifo(path.c_str(), 0600); }},
         // A link that leads to itself cannot be read even by the administrator.
         {"unreadable", [](const std::string& path) { fs::create_symlink("settings.json", path); }},
     };
