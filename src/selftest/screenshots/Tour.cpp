@@ -119,6 +119,10 @@ void VisitStartProblems(Tour tour) {
     ShootErrorBox(
         tour, "SettingsDamaged",
         NamingPaths(ScriptTerms::Error::SettingsDamaged, {{"{file}", settings}, {"{aside}", settings + ".damaged"}}));
+    const std::string preferences = Files::Join(Engine::Current().dataFolder, "preferences.json");
+    ShootErrorBox(tour, "PreferencesDamaged",
+                  NamingPaths(ScriptTerms::Error::PreferencesDamaged,
+                              {{"{file}", preferences}, {"{aside}", preferences + ".damaged"}}));
     ShootErrorBox(tour, "InstallDamaged",
                   NamingPaths(ScriptTerms::Error::InstallDamaged, {{"{file}", Assets::Path("blocks/blocks.json")}}));
     ShootErrorBox(tour, "InstallDamagedPlayOn",
