@@ -34,6 +34,14 @@ public:
         return content;
     }
 
+    /// A folder, a pipe or a device in the place of a file, which could not be read or could be read without end.
+    void RefuseAllButPlainFiles() const {
+        struct stat opened {};
+        Check(fstat(handle, &opened));
+        if (!S_ISREG(opened.st_mode))
+            throw FileError(reportedPath, S_ISDIR(opened.st_mode) ? "a folder is in its place" : "it is no plain file");
+    }
+
     /// Whether this open file is still the one at `path`, which someone may have removed before the lock was taken.
     bool IsAt(const std::string& path) const {
         struct stat opened {
@@ -151,7 +159,10 @@ std::vector<std::string> List(const std::string& folder) {
 }
 
 std::string Read(const std::string& path) {
-    return Descriptor(path, O_RDONLY, path).ReadAll();
+    // Not blocking, so that a pipe in the file's place cannot hold the game until someone writes into it.
+    Descriptor file(path, O_RDONLY | O_NONBLOCK, path);
+    file.RefuseAllButPlainFiles();
+    return file.ReadAll();
 }
 
 void Write(const std::string& path, std::string_view content) {

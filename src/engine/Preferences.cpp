@@ -1,5 +1,7 @@
 #include "engine/Preferences.h"
 
+#include <filesystem>
+
 #include "base/Json.h"
 #include "base/Log.h"
 #include "engine/Engine.h"
@@ -9,20 +11,26 @@ namespace {
 
 struct Store {
     Store() {
-        if (!Files::Exists(path)) return;
+        // A link that leads nowhere is no file to read, but one to keep.
+        std::error_code unknown;
+        if (!std::filesystem::exists(std::filesystem::symlink_status(path, unknown))) return;
         const auto read = [&] {
             Json stored = ReadJsonFile(path);
             if (!stored.is_object()) throw FileError(path, "not a JSON object");
             values = std::move(stored);
         };
         if (Log::Guarded(read)) return;
-        mayWrite =
-            Log::Guarded([&] { Log::Warning("The damaged preferences were moved to " + Files::MoveAside(path)); });
+        setAside = {path, path};
+        mayWrite = Log::Guarded([&] {
+            setAside.aside = Files::MoveAside(path);
+            Log::Warning("The damaged preferences were moved to " + setAside.aside);
+        });
     }
 
     std::string path = Files::Join(Engine::Current().dataFolder, "preferences.json");
     Json values = Json::object();
     bool mayWrite = true;
+    Settings::SetAsideFile setAside;
 };
 
 Json& Values() {
@@ -53,6 +61,10 @@ void SetString(const std::string& key, const std::string& value) {
 
 void Delete(const std::string& key) {
     Values().erase(key);
+}
+
+const Settings::SetAsideFile& SetAside() {
+    return Shared<Store>().setAside;
 }
 
 bool Save() {

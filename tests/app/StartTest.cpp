@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +16,7 @@
 #include "base/Settings.h"
 #include "base/TempFolder.h"
 #include "base/Text.h"
+#include "engine/Preferences.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphics.h"
@@ -120,18 +122,20 @@ TEST(TwoCopies, OnlyOneAtATimeUsesADataFolderAndTheOtherSaysSoAndEnds) {
     EXPECT_EQ(StartOn(after), "");
 }
 
-/// A user's settings file, damaged in each way that the hand of a teacher or a disk can damage it.
-TEST(DamagedSettings, TheGameStartsWithTheDefaultsKeepsTheFileAsideAndSaysSo) {
+struct Damage {
+    const char* name;
+    std::function<void(const std::string& path)> make;
+};
+
+/// Each way in which the hand of a teacher or a disk can damage a JSON file that holds an object with the text
+/// "portalUrl".
+std::vector<Damage> DamagesOfJson() {
     const std::string good = R"({"portalUrl": "https://portal.example"})";
     const std::string deep = "{\"portalUrl\": " + std::string(200'000, '[') + std::string(200'000, ']') + "}";
-    struct Damage {
-        const char* name;
-        std::function<void(const std::string& path)> make;
-    };
     const auto write = [](std::string content) {
         return [content](const std::string& path) { Files::Write(path, content); };
     };
-    const Damage damages[] = {
+    return {
         {"a trailing comma", write(R"({"portalUrl": "https://portal.example",})")},
         {"cut", write(good.substr(0, 20))},
         {"a number for a text", write(R"({"portalUrl": 443})")},
@@ -141,16 +145,22 @@ TEST(DamagedSettings, TheGameStartsWithTheDefaultsKeepsTheFileAsideAndSaysSo) {
         {"200,000 deep", write(deep)},
         {"40 MB", write("{\"portalUrl\": \"" + std::string(40 << 20, 'x') + "\"}")},
         {"a folder in its place", [](const std::string& path) { fs::create_directories(path + "/in-the-way"); }},
+        // Opened as a file, it waits for a writer who never comes.
+        {"a pipe in its place", [](const std::string& path) { mkfifo(path.c_str(), 0600); }},
         // A link that leads to itself cannot be read even by the administrator.
-        {"unreadable", [](const std::string& path) { fs::create_symlink("settings.json", path); }},
+        {"unreadable", [](const std::string& path) { fs::create_symlink(Files::NameOf(path), path); }},
     };
+}
+
+/// A user's settings file, damaged in each way that the hand of a teacher or a disk can damage it.
+TEST(DamagedSettings, TheGameStartsWithTheDefaultsKeepsTheFileAsideAndSaysSo) {
     const TempFolder home;
     const std::string config = home.Path("config");
     const char* const before = std::getenv("XDG_CONFIG_HOME");
     setenv("XDG_CONFIG_HOME", config.c_str(), 1);
     const std::string path = Files::Join(Files::UserConfigFolder(), "settings.json");
     const std::string portal = Settings::Get("portalUrl");
-    for (const Damage& damage : damages) {
+    for (const Damage& damage : DamagesOfJson()) {
         fs::remove_all(Files::UserConfigFolder());
         fs::create_directories(Files::UserConfigFolder());
         damage.make(path);
@@ -168,6 +178,25 @@ TEST(DamagedSettings, TheGameStartsWithTheDefaultsKeepsTheFileAsideAndSaysSo) {
         Settings::Reset();
     }
     before ? setenv("XDG_CONFIG_HOME", before, 1) : unsetenv("XDG_CONFIG_HOME");
+}
+
+TEST(DamagedPreferences, TheGameStartsAfreshKeepsTheFileAsideAndSaysSo) {
+    for (const Damage& damage : DamagesOfJson()) {
+        // A value of the wrong type gives way to its default on its own.
+        if (damage.name == std::string_view("a number for a text")) continue;
+        ExpectLoggedError("preferences.json");
+        const TempFolder home;
+        const std::string path = home.Path("preferences.json");
+        // A whole file is not the one that the game names.
+        Files::Write(path + ".damaged", "{}");
+        damage.make(path);
+        GameDriver game({.dataFolder = home.Path()});
+        const std::string said = StartOn(game);
+        EXPECT_TRUE(Text::Contains(said, path + ".damaged-")) << damage.name << ": " << said;
+        EXPECT_FALSE(fs::exists(fs::symlink_status(path))) << damage.name;
+        Preferences::SetString("VexoUser", "robot");
+        EXPECT_TRUE(Preferences::Save()) << damage.name << ": the next start finds them";
+    }
 }
 
 /// A copy of the installed assets, as a packager or a disk may leave them.

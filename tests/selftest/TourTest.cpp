@@ -28,11 +28,10 @@ public:
 
     void NoteShown() {
         for (SceneObject* object : Scenes::AllObjects()) {
-            if (!object->TryGet<ui::Scrim>() || !object->IsActiveInHierarchy()) continue;
+            if (!object->IsActiveInHierarchy()) continue;
+            if (const auto* label = object->TryGet<ui::Label>()) texts.insert(label->GetText());
+            if (!object->TryGet<ui::Scrim>()) continue;
             shot.insert(object->name);
-            for (const ui::Label* label : object->FindAllInChildren<ui::Label>()) {
-                if (label->object.IsActiveInHierarchy()) texts.insert(label->GetText());
-            }
             if (const auto* box = object->TryGet<MessageBox>())
                 messages.insert(box->title->GetText() + "\n" + box->message->GetText());
             NoteAnswerOrder(*object);
@@ -53,7 +52,7 @@ public:
         return missed;
     }
 
-    /// The terms, with the language, that no box in a picture says in a language that the edition offers.
+    /// The terms, with the language, that no picture says in a language that the edition offers.
     std::vector<std::string> TermsMissed(const std::vector<std::string>& keys) const {
         std::vector<std::string> missed;
         for (const std::string& key : keys) {
@@ -156,17 +155,24 @@ TEST_P(ScreenshotTour, PhotographsEveryBoxThatThePlayerOrTheTeacherCanReach) {
     EXPECT_EQ(witness.BoxesMissed(unreachable), std::vector<std::string>{});
     EXPECT_EQ(witness.AnswersOutOfOrder(), std::set<std::string>{});
     // What the player is told when a file of the game fails it, in the order of the tour.
-    const std::vector<std::string> troubles =
-        GetParam() == "vexo" ? std::vector<std::string>{"Vexo/MainMenuScene/SaveQuestWindow/UnknownError",
-                                                        "Vexo/MainMenuScene/SaveQuestWindow/TooManyQuestsError",
-                                                        "Vexo/MainMenuScene/QuestLoadScreen/DeleteFailed",
-                                                        "Vexo/MainMenuScene/ScanQRScreen/ReplaceFailed",
-                                                        "Vexo/MainMenuScene/QuestQRPreviewWindow/SaveFailed",
-                                                        "BlockEditor/SaveFailed",
-                                                        "Camera/CannotReadBoard",
-                                                        "Popup/Lose/CannotReadTiles"}
-                             : std::vector<std::string>{"Error/CannotSave", "Error/CannotReadPlayer",
-                                                        "Error/CannotOpenScreen", "Popup/Lose/CannotReadTiles"};
+    std::vector<std::string> troubles =
+        GetParam() == "vexo"
+            ? std::vector<std::string>{"Vexo/MainMenuScene/SaveQuestWindow/UnknownError",
+                                       "Vexo/MainMenuScene/SaveQuestWindow/TooManyQuestsError",
+                                       "Vexo/MainMenuScene/QuestLoadScreen/DeleteFailed",
+                                       "Vexo/MainMenuScene/ScanQRScreen/ReplaceFailed",
+                                       "Vexo/MainMenuScene/QuestQRPreviewWindow/SaveFailed",
+                                       "BlockEditor/SaveFailed",
+                                       "Camera/CannotReadBoard",
+                                       "Popup/Lose/CannotReadTiles",
+                                       "Vexo/MainMenuScene/QuestLoadScreen/UnreadableLibrary",
+                                       "Vexo/MainMenuScene/QuestLoadScreen/UnreadableQuests"}
+            : std::vector<std::string>{"Error/CannotReadPlayers", "Error/CannotSave", "Error/CannotReadPlayer",
+                                       "Error/CannotOpenScreen", "Popup/Lose/CannotReadTiles"};
+    // The windows of the update check, in every edition.
+    for (const std::string& key : Localization::Keys("English")) {
+        if (key.starts_with("MainMenu/Update/")) troubles.push_back(key);
+    }
     EXPECT_EQ(witness.TermsMissed(troubles), std::vector<std::string>{});
     // They belong to the portal, which only Vexo has. No answer to a login leads to the last one: the portal refuses a
     // blocked account's login as it refuses wrong details.

@@ -6,6 +6,7 @@
 #include "base/Text.h"
 #include "engine/Engine.h"
 #include "engine/Gallery.h"
+#include "engine/Preferences.h"
 #include "level/program/Translator.h"
 #include "quest/model/storage/XMLFileQuestRepository.h"
 #include "quest/play/scene/QuestEnvironmentRepository.h"
@@ -86,6 +87,10 @@ public:
         if (const Settings::SetAsideFile& settings = Settings::SetAside(); !settings.path.empty()) {
             ShowErrorBox(NamingPaths(ScriptTerms::Error::SettingsDamaged,
                                      {{"{file}", settings.path}, {"{aside}", settings.aside}}));
+        }
+        if (const Settings::SetAsideFile& preferences = Preferences::SetAside(); !preferences.path.empty()) {
+            ShowErrorBox(NamingPaths(ScriptTerms::Error::PreferencesDamaged,
+                                     {{"{file}", preferences.path}, {"{aside}", preferences.aside}}));
         }
     }
 };

@@ -1,9 +1,11 @@
 #include "selftest/screenshots/RobotPortal.h"
 
+#include "base/Crypto.h"
 #include "base/Settings.h"
 #include "base/Text.h"
 #include "engine/Credentials.h"
 #include "engine/Engine.h"
+#include "shell/config/GameVersion.h"
 
 namespace {
 
@@ -12,6 +14,9 @@ using enum RobotPortal::Answer;
 HttpResponse Status(int status, std::string body = "{}") {
     return {.status = status, .body = std::move(body)};
 }
+
+constexpr const char* kInstallerUrl = "https://updates.invalid/lumaro-setup.exe";
+constexpr const char* kInstaller = "The robot's installer, which installs nothing.";
 
 std::string FieldOf(const HttpRequest& request, std::string_view name) {
     for (const HttpRequest::FormPart& part : request.form.value_or(std::vector<HttpRequest::FormPart>{})) {
@@ -39,11 +44,23 @@ std::unique_ptr<HttpExchange> RobotPortal::Send(const HttpRequest& request) {
 }
 
 HttpResponse RobotPortal::Route(const HttpRequest& request) {
+    if (request.url == kVersionUrl) return VersionRecord();
+    if (request.url == kInstallerUrl) return Status(200, kInstaller);
     if (request.url.ends_with("/authorize/")) return Authorize();
     if (request.url.ends_with("/ping/")) return Ping();
     if (request.url.ends_with("/logout/")) return Status(200);
     if (Text::Contains(request.url, "/quests/")) return Quests(request);
     return Status(404);
+}
+
+HttpResponse RobotPortal::VersionRecord() {
+    const GameVersion installed = GameVersion::Installed();
+    return Status(200, Json{{"Major", installed.Major + 1},
+                            {"Minor", 0},
+                            {"Revision", 0},
+                            {"url", kInstallerUrl},
+                            {"sha256", ToHex(Sha256(AsBytes(kInstaller)))}}
+                           .dump());
 }
 
 HttpResponse RobotPortal::Authorize() const {

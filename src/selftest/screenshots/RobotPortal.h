@@ -6,9 +6,13 @@
 #include "engine/Network.h"
 
 /// The portal of the screenshot robot. It answers at once and as it is told, so that the robot can bring up every box
-/// of the portal's screens, and it keeps the quests that it is sent.
+/// of the portal's screens, and it keeps the quests that it is sent. It also serves a newer version of the game, so
+/// that the robot can bring up the windows of the update check.
 class RobotPortal : public Network {
 public:
+    /// For the setting "gameVersionUrl".
+    static constexpr const char* kVersionUrl = "https://updates.invalid/version.json";
+
     enum class Answer {
         Yes,
         /// A wrong password at the login; elsewhere all is well.
@@ -37,6 +41,7 @@ private:
     HttpResponse Authorize() const;
     HttpResponse Ping() const;
     HttpResponse Quests(const HttpRequest& request);
+    static HttpResponse VersionRecord();
 
     /// By their ids.
     std::map<std::string, Json> quests;

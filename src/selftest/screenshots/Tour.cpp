@@ -5,12 +5,14 @@
 #include "base/Assets.h"
 #include "base/DateTime.h"
 #include "base/Files.h"
+#include "base/Settings.h"
 #include "base/Text.h"
 #include "capture/blocks/BlockEditorController.h"
 #include "capture/camera/scan/FunctionController.h"
 #include "capture/markers/LibraryLoader.h"
 #include "engine/Engine.h"
 #include "engine/Gallery.h"
+#include "engine/Preferences.h"
 #include "engine/ui/Controls.h"
 #include "language/catalogue/BlocksManager.h"
 #include "language/catalogue/ProgramFromNames.h"
@@ -35,6 +37,7 @@
 #include "shell/config/GameConfig.h"
 #include "shell/dialogs/MessageBox.h"
 #include "shell/map/WorldAtlas.h"
+#include "shell/system/WindowsUpdateManager.h"
 #include "terms/Error.h"
 #include "terms/Vexo.h"
 
@@ -116,6 +119,10 @@ void VisitStartProblems(Tour tour) {
     ShootErrorBox(
         tour, "SettingsDamaged",
         NamingPaths(ScriptTerms::Error::SettingsDamaged, {{"{file}", settings}, {"{aside}", settings + ".damaged"}}));
+    const std::string preferences = Files::Join(Engine::Current().dataFolder, "preferences.json");
+    ShootErrorBox(tour, "PreferencesDamaged",
+                  NamingPaths(ScriptTerms::Error::PreferencesDamaged,
+                              {{"{file}", preferences}, {"{aside}", preferences + ".damaged"}}));
     ShootErrorBox(tour, "InstallDamaged",
                   NamingPaths(ScriptTerms::Error::InstallDamaged, {{"{file}", Assets::Path("blocks/blocks.json")}}));
     ShootErrorBox(tour, "InstallDamagedPlayOn",
@@ -162,15 +169,99 @@ void VisitPlayerFileFaults(Tour tour) {
     }
 }
 
+/// Ends the robot's check for a newer version, and takes away the windows of the update check.
+void StopUpdateCheck() {
+    for (const char* name : {"RobotUpdateCheck", "UpdateCanvas"}) {
+        while (const Ref<SceneObject> found = Scenes::Find(name)) found->DestroyNow();
+    }
+}
+
+/// Checks for a newer version as a start of the game does, on the robot's portal, which always has one. With `afresh`,
+/// the installer that an earlier check downloaded is forgotten.
+void CheckForUpdate(Tour each, bool afresh) {
+    each.Call([afresh] {
+        StopUpdateCheck();
+        Preferences::SetString(WindowsUpdateManager::LastVersionCheckDateKey, "");
+        if (afresh) Preferences::SetString(WindowsUpdateManager::NewestDownloadedVersionKey, "");
+    });
+    each.PressIfShown("ErrorBox/Buttons/OKButton");
+    each.Call([] {
+        Instantiate(nullptr, "RobotUpdateCheck", [](SceneObject& check) { check.Add<WindowsUpdateManager>(); });
+    });
+}
+
+/// The windows of the update check, on the main menu: the offer of a newer version, its download behind the game, a
+/// download that fails, the offer to install it at the next start, and where no installer can be started from the
+/// game, the file to install it from.
+void VisitUpdate(Tour tour) {
+    using enum RobotPortal::Answer;
+    tour.Call([] {
+        Settings::Set("gameVersionUrl", RobotPortal::kVersionUrl);
+        RobotPortal::Get().isOnline = true;
+    });
+    tour.Shoot("NewVersion", [](Tour each) {
+        CheckForUpdate(each, true);
+        each.Wait("NewVersionWindow/Buttons/DownloadNowButton");
+    });
+    tour.Shoot("NewVersionDownloadFailed", [](Tour each) {
+        CheckForUpdate(each, true);
+        each.Wait("NewVersionWindow/Buttons/DownloadNowButton");
+        each.Call([] {
+            IntegrationTest::Expect("The download failed");
+            RobotPortal::Get().answer = Broken;
+        });
+        each.Press("NewVersionWindow/Buttons/DownloadNowButton");
+        // The notice of the download, which is over before it is read.
+        each.Wait("NewVersionWindow/Buttons/LaterButton");
+        each.Press("NewVersionWindow/Buttons/LaterButton");
+        each.Wait("ErrorBox");
+        each.Call([] { RobotPortal::Get().answer = Yes; });
+    });
+    tour.Shoot("NewVersionDownloading", [](Tour each) {
+        CheckForUpdate(each, true);
+        each.Press("NewVersionWindow/Buttons/DownloadNowButton");
+        each.Wait("NewVersionWindow/Buttons/LaterButton");
+    });
+    // The installer is there at the next start.
+    tour.Shoot("NewVersionReady", [](Tour each) {
+        CheckForUpdate(each, false);
+        each.Wait("NewVersionWindow/Buttons/InstallNowButton");
+    });
+    tour.Shoot("NewVersionByHand", [](Tour each) {
+        CheckForUpdate(each, false);
+        each.Press("NewVersionWindow/Buttons/InstallNowButton");
+        each.Wait("NewVersionWindow/Buttons/LaterButton");
+    });
+    tour.Press("NewVersionWindow/Buttons/LaterButton");
+    tour.Call([] {
+        StopUpdateCheck();
+        Settings::Set("gameVersionUrl", "");
+        RobotPortal::Get().isOnline = false;
+    });
+}
+
 void VisitMainMenu(Tour tour) {
     tour.Shoot("MainMenu", "MainPanel");
     VisitSettings(tour, "MainPanel/Buttons/SettingsButton");
     tour.Visit("AboutButton", "AboutGame", "BackButton");
     tour.Visit("MainPanel/ExitButton", "ExitGameConfirmPopup", "MiddlePanel/NoButton");
     VisitStartProblems(tour);
+    VisitUpdate(tour);
 
     tour.Press("ChoosePlayerButton");
     tour.Shoot("NoPlayers", "ChoosePlayerPanel");
+    tour.Shoot("CannotReadPlayers", [](Tour each) {
+        each.PressIfShown("ErrorBox/Buttons/OKButton");
+        each.Call([] {
+            // A list cut short, beside no player's file that it could be made again from, read as at a start.
+            Files::Write(Files::Join(Engine::Current().dataFolder, "accounts.xml"),
+                         "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<accounts>\n  <account name=\"Ol");
+            IntegrationTest::Expect("accounts.xml");
+            AccountsManager::instance()->ReadList();
+        });
+        each.Wait("ErrorBox");
+    });
+    tour.Press("ErrorBox/Buttons/OKButton");
     tour.Shoot("DebugPopup", [](Tour each) {
         each.PressIfShown("DebugPopup/CloseButton");
         each.PressIfShown("NewPlayerButton");
@@ -676,6 +767,30 @@ private:
     Tour tour;
 };
 
+/// The library's notices of a file that it finds damaged as it opens: cut short in a record, which is lost, and with a
+/// record whose quest cannot be decoded, which stays in the file. The file is whole again afterwards.
+void VisitDamagedLibrary(Tour tour) {
+    const auto kept = std::make_shared<std::string>();
+    tour.Call([kept] {
+        const std::string path = Library().GetFullFilename();
+        *kept = Files::Read(path);
+        const std::string damaged = kept->substr(0, kept->rfind("</quests>")) +
+                                    Text::Format(
+                                        "  <quest name=\"Torn page\" lastUpdatedDate=\"{0}\" data=\"AAAA\" "
+                                        "code=\"null\" />\n  <quest name=\"Cut off\" lastUpda",
+                                        DateTime::Now().ToTicks());
+        Files::Write(path, damaged);
+        IntegrationTest::Expect("could not be read whole");
+        // The library window and the synchronisation each pass over it.
+        IntegrationTest::Expect("Torn page");
+        IntegrationTest::Expect("Torn page");
+    });
+    tour.Press("LoadQuestButton");
+    tour.Shoot("LibraryReadProblems", "QuestLoadScreen/ReadProblems", 1);
+    tour.Press("QuestLoadScreen/Header/BackButton");
+    tour.Call([kept] { Files::Write(Library().GetFullFilename(), *kept); });
+}
+
 void VisitVexo(Tour tour) {
     tour.Shoot("MainMenu", "MainMenuScreen");
     VisitSettings(tour, "Middle/Buttons/SettingsButton");
@@ -684,6 +799,7 @@ void VisitVexo(Tour tour) {
     tour.Visit("LoadQuestButton", "QuestLoadScreen", "Header/BackButton");
     tour.Visit("QuestWizardButton", "QuestWizardScreen", "CloseButton");
     tour.Visit("QuestButtons/ScanQRButton", "ScanQRScreen", "CloseButton");
+    VisitUpdate(tour);
 
     tour.LayBeforeCamera("board.png");
     tour.Call([] {
@@ -750,6 +866,7 @@ void VisitVexo(Tour tour) {
     tour.Press("ErrorBox/Buttons/OKButton");
     tour.Press("ScanQRScreen/CloseButton");
 
+    VisitDamagedLibrary(tour);
     tour.Visit("Middle/Buttons/ExitButton", "MessageBox", "Buttons/NoButton");
     tour.Call([] {
         ServiceContainer::instance()->GetVexoCloudService().Logout(/*allowInOffline=*/true,

@@ -28,8 +28,15 @@ void MoveAsideIfPresent(const std::string& path, std::string_view label) {
 
 void AccountsManager::OnStart() {
     Singleton::OnStart();
+    ReadList();
+}
+
+void AccountsManager::ReadList() {
     rootFolder = Engine::Current().dataFolder;
     path = Files::Join(rootFolder, Accounts::kFileName);
+    accounts = {};
+    isListUnreadable = false;
+    isFolderUnreadable = false;
     if (!Files::IsReadableFolder(rootFolder)) {
         // Another user's folder looks empty to us: nobody must think that the players are gone.
         Log::Error(rootFolder + " cannot be read");

@@ -31,6 +31,9 @@ public:
     /// What must be typed after the teacher's name to make that account. Never log it.
     static std::string secondPartOfPassword();
 
+    /// Reads the list of players of the data folder, as at the start, and tells the player when it cannot.
+    void ReadList();
+
     /// What the list of players says while it is empty: that nobody has been made yet, or that the players' folder
     /// could not be read.
     Caption WhyNobodyIsHere() const;

@@ -211,7 +211,7 @@ void NewVersionInstallWindowBehaviour::InstallNow() {
     } else if (Device<WindowsSystem>().Start(*installer, "", false)) {
         ApplicationUtils::Quit();
     } else {
-        ShowNotice(Localization::Translate(Terms::InstallByHand) + "\n" + *installer);
+        ShowNotice(NamingPaths(Terms::InstallByHand, {{"{file}", *installer}}));
     }
 }
 

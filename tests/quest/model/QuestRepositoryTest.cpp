@@ -206,6 +206,9 @@ TEST_F(QuestLibrary, AGarbledRecordOrRootSpoilsNoOtherRecord) {
     for (int i = 0; i < 200'000; ++i) deep += "<x>";
     std::string huge = stocked.xml;
     huge.insert(stocked.ends[1], "<!--" + std::string(50 << 20, ' ') + "-->");
+    std::string padded = stocked.xml;
+    for (int element = 0; element < 400; ++element)
+        padded.insert(stocked.ends[2], "<quest name=\"" + std::string(100'000, 'x') + "\" />");
 
     const struct {
         const char* damage;
@@ -223,6 +226,7 @@ TEST_F(QuestLibrary, AGarbledRecordOrRootSpoilsNoOtherRecord) {
         {"no root", stocked.xml.substr(stocked.xml.find("<quest ")), "Ala, Bartek, Celina, Dawid, Ewa", 0},
         {"200,000 levels", deep, "Ala, Bartek, Celina, Dawid, Ewa", 0},
         {"50 MB", huge, "Ala, Bartek, Celina, Dawid, Ewa", 0},
+        {"40 MB of records without their data", padded, "Ala, Bartek, Celina, Dawid, Ewa", 0},
     };
     for (const auto& [damage, xml, names, lost] : cases) {
         EXPECT_EQ(ReadDamaged(folder.Path(), xml), std::pair(names, lost)) << damage;

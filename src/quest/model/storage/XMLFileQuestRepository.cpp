@@ -76,6 +76,18 @@ QuestLibraryDocument XMLFileQuestRepository::SalvageFile(std::string_view text, 
     readFailure = std::string(reason);
     int lost = 0;
     QuestLibraryDocument library = QuestLibraryDocument::Salvage(text, lost);
+    // What is no record is kept only as far as the file stays one that can be read: the damaged file keeps it all.
+    auto& others = library.notes.otherElements;
+    std::size_t kept = 0;
+    const auto beyond = std::ranges::find_if(others, [&](const std::string& element) {
+        kept += element.size();
+        return kept > Markup::kMaxSize / 2;
+    });
+    if (beyond != others.end()) {
+        Log::Warning(Text::Format("{0} elements that are no quests were left in the damaged library only",
+                                  others.end() - beyond));
+        others.erase(beyond, others.end());
+    }
     salvage = Salvage{.damagedFileKeptAs = fullFilename, .broughtBack = int(library.records.size()), .lost = lost};
     Log::Guarded([this] { KeepUnreadableFileAside(); });
     return library;
