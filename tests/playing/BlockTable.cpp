@@ -1,6 +1,7 @@
 #include "playing/BlockTable.h"
 
 #include "capture/blocks/DragController.h"
+#include "capture/blocks/EditorBlockFactory.h"
 #include "engine/ui/Controls.h"
 #include "language/catalogue/ProgramFromNames.h"
 #include "level/orders/Commander.h"
@@ -67,4 +68,16 @@ Vector2 BlockTable::Near(const BlockSlot& slot) {
 void BlockTable::DragAndSettle(Vector2 from, Vector2 to) {
     game.Drag(from, to);
     game.Run(0.25f);
+}
+
+Rect ScreenBody(const BlockTable& table, const Block3D& block) {
+    const Rect body = block.BlockSetupController->Body();
+    const Vector2 at = block.transform.Position();
+    const Vector2 a = table.ToScreen(at + body.min), b = table.ToScreen(at + body.max);
+    return {glm::min(a, b), glm::max(a, b)};
+}
+
+float GapBetween(const Rect& a, const Rect& b) {
+    const Vector2 gap = glm::max(glm::max(a.min - b.max, b.min - a.max), Vector2(0));
+    return glm::length(gap);
 }

@@ -30,3 +30,8 @@ private:
     GameDriver& game;
     Random wobble{7};
 };
+
+/// The block's body on the screen, in pixels.
+Rect ScreenBody(const BlockTable& table, const Block3D& block);
+/// How far apart two rectangles lie; 0 where they touch or overlap.
+float GapBetween(const Rect& a, const Rect& b);

@@ -234,6 +234,12 @@ std::vector<Block3D*> Block3D::Group() {
     return group;
 }
 
+Rect Block3D::Outline() {
+    Rect outline = BodyOnTable(*this);
+    for (const Block3D* block : Group()) outline = outline.Union(BodyOnTable(*block));
+    return outline;
+}
+
 void Block3D::HighlightSlot(const BlockSlot* slot) {
     std::vector<Ref<SceneObject>> wanted;
     if (slot) {

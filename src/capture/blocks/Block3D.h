@@ -71,6 +71,8 @@ public:
 
     /// This block and all that it carries.
     std::vector<Block3D*> Group();
+    /// Where the group lies on the table.
+    Rect Outline();
 
     // The editor never reuses a block.
     bool Free() const override { return false; }

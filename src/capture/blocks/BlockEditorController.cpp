@@ -85,9 +85,10 @@ Routine BlockEditorController::RestoreCode() {
 void BlockEditorController::ReconstructCodeBlocks(const MarkerProgram& rows, const std::vector<Vector2>& places) {
     if (rows.empty()) return;
     Log::Info("Reconstructing code blocks");
-    float rightmost = kFirstStack.x - kStackGap;
     Block3D* rowStart = nullptr;
     size_t stacks = 0;
+    // The stacks without a place are laid once they are whole, since their size decides where they fit.
+    std::vector<Block3D*> placed, unplaced;
     for (size_t i = 0; i < rows.size(); ++i) {
         Block3D* previous = nullptr;
         for (size_t j = 0; j < rows[i].size(); ++j) {
@@ -95,23 +96,88 @@ void BlockEditorController::ReconstructCodeBlocks(const MarkerProgram& rows, con
             if (!kind) continue;
             Log::Info(Text::Format("Line: {0}:{1} - {2}", i, j, NameOf(*kind)));
 
-            Block3D& block = EditorBlockFactory::NewBlock(*kind, {rightmost + kStackGap, kFirstStack.y, 0});
+            Block3D& block = EditorBlockFactory::NewBlock(*kind, {kFirstStack, 0});
             const Ref<BlockSlot> slot = previous ? previous->RightSlot : rowStart ? rowStart->DownSlot : nullptr;
             if (slot && slot->object.IsActive() && block.ValidateDrop(*slot)) {
                 block.transform.SetPosition(slot->Snap().transform.Position());
                 block.StartRoutine(block.DropInSlot(slot));
             } else if (stacks < places.size()) {
                 block.transform.localPosition = Vector3(places[stacks++], 0);
-                block.StartRoutine(block.EmptyDrop());
+                placed.push_back(&block);
             } else {
                 ++stacks;
-                block.transform.localPosition.x -= block.BlockSetupController->Body().min.x;
-                block.StartRoutine(block.EmptyDrop());
+                unplaced.push_back(&block);
             }
-            rightmost = std::max(rightmost, block.transform.Position().x + block.BlockSetupController->Body().max.x);
             if (!previous) rowStart = &block;
             previous = &block;
         }
+    }
+    LayInFreeRoom(placed, unplaced);
+    for (Block3D* root : placed) root->StartRoutine(root->EmptyDrop());
+    for (Block3D* root : unplaced) root->StartRoutine(root->EmptyDrop());
+}
+
+/// Row by row from the top left, each stack takes the first room of the view that it fills wholly, clear of the
+/// widgets over the table and of the stacks laid before it. Where the stacks do not all fit, the view steps back.
+void BlockEditorController::LayInFreeRoom(const std::vector<Block3D*>& placed, const std::vector<Block3D*>& unplaced) {
+    constexpr float kStep = 0.25f, kZoomStep = 0.5f, kCoverMargin = 0.15f;
+    if (unplaced.empty()) return;
+    DragController& input = *DragController::instance();
+    Camera& camera = *input.CastingCamera;
+    std::vector<Rect> outlines;
+    for (Block3D* root : unplaced) outlines.push_back(root->Outline());
+
+    const auto tryToLay = [&]() -> std::optional<std::vector<Vector2>> {
+        const auto onTable = [&camera](const Rect& onScreen) {
+            const Vector2 a = camera.ScreenToWorld(onScreen.min), b = camera.ScreenToWorld(onScreen.max);
+            return Rect{glm::min(a, b), glm::max(a, b)};
+        };
+        const Rect view = onTable(camera.ScreenRect());
+        std::vector<Rect> taken;
+        for (const Ref<SceneObject>& cover : Covers) {
+            if (cover && cover->IsActive()) taken.push_back(onTable(cover->transform.WorldRect()).Grown(kCoverMargin));
+        }
+        for (Block3D* root : placed) taken.push_back(root->Outline().Grown(kStackGap / 2));
+        std::vector<Vector2> corners;
+        for (const Rect& outline : outlines) {
+            const Vector2 size = outline.max - outline.min;
+            const auto fits = [&](const Rect& spot) {
+                return spot.min.x >= view.min.x && spot.max.x <= view.max.x && spot.min.y >= view.min.y &&
+                       spot.max.y <= view.max.y &&
+                       std::ranges::none_of(taken, [&](const Rect& other) { return spot.Overlaps(other); });
+            };
+            std::optional<Vector2> corner;
+            for (float top = std::min(view.max.y, kFirstStack.y + 0.5f); !corner && top - size.y >= view.min.y;
+                 top -= kStep) {
+                for (float left = kFirstStack.x; !corner && left + size.x <= view.max.x; left += kStep) {
+                    if (fits({{left, top - size.y}, {left + size.x, top}})) corner = Vector2(left, top);
+                }
+            }
+            if (!corner) return std::nullopt;
+            corners.push_back(*corner);
+            taken.push_back(
+                Rect{{corner->x, corner->y - size.y}, {corner->x + size.x, corner->y}}.Grown(kStackGap / 2));
+        }
+        return corners;
+    };
+
+    std::optional<std::vector<Vector2>> corners = tryToLay();
+    while (!corners && camera.orthographicSize < input.ZoomRange.y) {
+        input.ZoomTo(camera.orthographicSize + kZoomStep);
+        corners = tryToLay();
+    }
+    if (!corners) {
+        // Too big even for the widest view: one below another, where panning finds them.
+        corners.emplace();
+        float top = kFirstStack.y + 0.5f;
+        for (const Rect& outline : outlines) {
+            corners->emplace_back(kFirstStack.x, top);
+            top -= outline.max.y - outline.min.y + kStackGap;
+        }
+    }
+    for (size_t i = 0; i < unplaced.size(); ++i) {
+        const Vector2 shift = (*corners)[i] - Vector2(outlines[i].min.x, outlines[i].max.y);
+        unplaced[i]->transform.localPosition += Vector3(shift, 0);
     }
 }
 

@@ -22,7 +22,8 @@ public:
     /// After a change by the player: compiles, and stores the blocks with the quest or for another try at the level.
     void RefreshCode();
     static CodeTree ConstructCodeTree(Block3D& root);
-    /// Lays stored rows on the table: each stack at its place, in order, and those beyond the places side by side.
+    /// Lays stored rows on the table: each stack at its place, in order, and those beyond the places in free room of
+    /// the view.
     void ReconstructCodeBlocks(const MarkerProgram& rows, const std::vector<Vector2>& places = {});
 
     /// Whether the table holds one program, and that program compiles.
@@ -33,12 +34,16 @@ public:
     Event<> CompilationSuccess;
     Event<const BlocksGrammarTranslator::ErrorList&> CompilationFail;
     Event<> onBlockSnapped;
+    /// The widgets that lie over the table, clear of which a stack is laid anew.
+    std::vector<Ref<SceneObject>> Covers;
 
 private:
     void OnAwake() override;
     void OnEnable() override;
 
     Routine RestoreCode();
+    /// Moves the stacks of `unplaced` where each lies wholly in view, clear of the covers and of the other stacks.
+    void LayInFreeRoom(const std::vector<Block3D*>& placed, const std::vector<Block3D*>& unplaced);
     /// Returns the rows that reached the compiler, the functions first.
     std::optional<CodeTree> CompileCode();
     static CodeTree DefineFunctions(const std::vector<CodeTree>& trees);

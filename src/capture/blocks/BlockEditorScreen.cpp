@@ -134,11 +134,12 @@ void BuildPalette(ui::Builder& palette) {
     for (const Drawer& drawer : kDrawers) BuildDrawer(palette, drawer, list);
 }
 
-void BuildDeleteZone(ui::Builder window) {
+ui::Builder BuildDeleteZone(ui::Builder window) {
     ui::Builder zone = window.Stack("DeleteZone").Size(190, 150).Anchor(ui::kBottomLeft, {200, kMargin});
     zone.Background(kWhite, kRadius).Outline(kSlate, 4);
     const ui::Builder bin = zone.Icon("Bin", "icons/trash", 84);
     zone.Add<DeleteDropZone>().Sets = {{zone, kWhite.WithAlpha(0.7f), kRed}, {bin, kSlate, kWhite}};
+    return zone;
 }
 
 ui::Builder AddSpeech(ui::Builder steps, std::string name, Term text) {
@@ -208,12 +209,12 @@ TransitionController& BuildBlockEditor(ui::Builder canvas, Ref<SceneObject> main
         window.Group("Errors").Add<ErrorRoot>();
 
         BuildMiniature(window, transition);
-        BuildDeleteZone(window);
+        const ui::Builder deleteZone = BuildDeleteZone(window);
         const ui::Builder palette = window.Row("Palette", BuildPalette);
         table.Add<DisableToggle>().toggles = {palette["Tabs"]};
         BlueprintTutorial& tutorial = BuildTutorial(window, input);
 
-        window.Column("Buttons", [&](ui::Builder& buttons) {
+        const ui::Builder buttons = window.Column("Buttons", [&](ui::Builder& buttons) {
             buttons.Anchor(ui::kBottomRight, {kMargin, kMargin + kLipDepth}).Spacing(28);
             buttons.RoundButton("HelpButton", "icons/help")
                 .Tint(kPurple)
@@ -227,6 +228,8 @@ TransitionController& BuildBlockEditor(ui::Builder canvas, Ref<SceneObject> main
                 .Add<ExecuteBlueprintButton>();
         });
         transition.Screenshot = window.Image("Screenshot").Fill();
+        transition.EditorCamera->object.Parent()->Get<BlockEditorController>().Covers = {transition.FrameTarget,
+                                                                                         palette, deleteZone, buttons};
     });
     return transition;
 }

@@ -92,6 +92,11 @@ void DragController::OnFrame() {
     CastingCamera->orthographicSize = Lerp(ZoomRange.x, ZoomRange.y, _currentZoom);
 }
 
+void DragController::ZoomTo(float size) {
+    _targetZoom = _currentZoom = Clamp01((size - ZoomRange.x) / (ZoomRange.y - ZoomRange.x));
+    CastingCamera->orthographicSize = Lerp(ZoomRange.x, ZoomRange.y, _currentZoom);
+}
+
 void DragController::OnDisable() {
     mousePan = fingerPan = std::nullopt;
     if (DraggedBlock && DraggedBlock->IsActiveAndEnabled()) OnDrop();

@@ -28,6 +28,8 @@ public:
     /// Returns the z at which it lies on top of every other root.
     float AddRoot(Block3D& block);
     void RemoveRoot(Block3D& block) { std::erase(Roots, &block); }
+    /// Sets the camera's size at once, within the zoom range.
+    void ZoomTo(float size);
     /// The parent of the roots.
     SceneObject& Table() const { return *CastingCamera->object.Parent(); }
 

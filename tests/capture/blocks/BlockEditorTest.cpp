@@ -191,19 +191,6 @@ TEST_P(BlockEditor, ABlockHangsOnlyWhereItFitsAndNeverOnItsOwnTail) {
     EXPECT_NE(table.Pull(BlockKind::END, table.Near(*variable.DownSlot)).TopConnection, &variable);
 }
 
-/// The block's body on the screen, in pixels.
-Rect ScreenBody(const BlockTable& table, const Block3D& block) {
-    const Rect body = block.BlockSetupController->Body();
-    const Vector2 at = block.transform.Position();
-    const Vector2 a = table.ToScreen(at + body.min), b = table.ToScreen(at + body.max);
-    return {glm::min(a, b), glm::max(a, b)};
-}
-
-float GapBetween(const Rect& a, const Rect& b) {
-    const Vector2 gap = glm::max(glm::max(a.min - b.max, b.min - a.max), Vector2(0));
-    return glm::length(gap);
-}
-
 // A block that lands a few pixels off where it would hang must hang there, or lie plainly apart: one that looks joined
 // but is loose is left behind when its stack is moved, and nothing tells why. Where the place is taken, as under a
 // function that has its end already, it can only lie apart.

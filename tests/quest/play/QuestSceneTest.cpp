@@ -254,6 +254,49 @@ TEST(QuestScene, KeepsTheBlocksOfASavedQuest) {
     game->WaitFor("SummaryWindow/Top/WinHeader");
 }
 
+// A quest keeps only the rows of its program, so another try lays the stacks anew. However wide a function is, every
+// stack comes back wholly in view, clear of the board's picture, of the drawers and of each other.
+TEST(QuestScene, AnotherTryLaysEveryStackInViewInEveryLanguage) {
+    QuestPlayer game;
+    for (const std::string& language : Localization::Languages()) {
+        Localization::SetLanguage(language);
+        game.Open(MakeQuest(">..F"));
+        BlockTable table(*game);
+        table.Build({"DEFINE_FUNCTION FUNCTION_A", "STEP VARIABLE_X PLUS 2 MINUS VARIABLE_Y PLUS 3", "TURN_LEFT",
+                     "END_FUNCTION"},
+                    {-6, 5});
+        table.Build({"BEGIN", "CALL_FUNCTION FUNCTION_A", "CALL_FUNCTION FUNCTION_A", "END"}, {-6, -1});
+        table.Run();
+        game->WaitFor("LoseWindow");
+        game->Tap("LoseWindow/Buttons/RestartMap");
+        game.FinishLoading();
+
+        BlockTable again(*game);
+        game->Run(1);
+        const Rect screen{{0, 0}, Vector2(game->engine.screenSize)};
+        const Rect preview = game->Find("BlueprintWindow/Frame").transform.WorldRect();
+        const Rect drawers = game->Find("BlueprintWindow/Palette").transform.WorldRect();
+        std::vector<Rect> stacks;
+        for (Block3D* block : Scenes::FindAll<Block3D>()) {
+            if (block->TopConnection || block->LeftConnection) continue;
+            Rect outline = ScreenBody(again, *block);
+            for (const Block3D* member : block->Group()) outline = outline.Union(ScreenBody(again, *member));
+            stacks.push_back(outline);
+        }
+        ASSERT_EQ(stacks.size(), 2u) << language;
+        for (size_t i = 0; i < stacks.size(); ++i) {
+            const Rect& stack = stacks[i];
+            EXPECT_TRUE(screen.Contains(stack.min) && screen.Contains(stack.max)) << language << " stack " << i;
+            EXPECT_GT(GapBetween(stack, preview), 0) << language << " stack " << i << " under the board's picture";
+            EXPECT_GT(GapBetween(stack, drawers), 0) << language << " stack " << i << " under the drawers";
+            if (i > 0) {
+                EXPECT_GT(GapBetween(stack, stacks[0]), 0) << language << " the stacks overlap";
+            }
+        }
+        game->Screenshot("quest-retry-" + Localization::CodeOf());
+    }
+}
+
 TEST(QuestScene, TurnsBackFromWhatCannotBePlayed) {
     for (const char* board : {"", "..F", ">t."}) {
         SCOPED_TRACE(board);
