@@ -1,6 +1,7 @@
 #include "markers/find/QuadFinder.h"
 
 #include <algorithm>
+#include <cstring>
 #include <opencv2/imgproc.hpp>
 #include <optional>
 
@@ -52,13 +53,14 @@ bool CouldBeSquare(const Quad& quad) {
     return shortest >= kShortestSide && longest <= 2.2f * shortest;
 }
 
-std::optional<Quad> FitQuad(const std::vector<cv::Point>& outline) {
-    if (outline.size() < 3 * kShortestSide) return {};
-    const double enclosed = cv::contourArea(outline, true);  // negative around a hole
-    if (enclosed < kShortestSide * kShortestSide) return {};
-    // However it is turned, a square fills at least half of its bounds: a quick way to pass over letters and scraps.
+/// `longest` is the most steps round a square that fits into the picture.
+std::optional<Quad> FitQuad(const std::vector<cv::Point>& outline, std::size_t longest) {
+    if (outline.size() < 3 * kShortestSide || outline.size() > longest) return {};
     const cv::Rect bounds = cv::boundingRect(outline);
-    if (enclosed < 0.4 * bounds.area()) return {};
+    if (std::min(bounds.width, bounds.height) < kShortestSide) return {};
+    const double enclosed = cv::contourArea(outline, true);  // negative around a hole
+    // However it is turned, a square fills at least half of its bounds: a quick way to pass over letters and scraps.
+    if (enclosed < kShortestSide * kShortestSide || enclosed < 0.4 * bounds.area()) return {};
     const Quad quad = ExtremeCorners(outline);
     const double fill = enclosed / Area(quad);  // above 1 where blur has rounded the corners
     if (fill < 0.8 || fill > 1.35 || !CouldBeSquare(quad)) return {};
@@ -68,30 +70,69 @@ std::optional<Quad> FitQuad(const std::vector<cv::Point>& outline) {
 }  // namespace
 
 std::vector<Quad> QuadFinder::Find(const cv::Mat1b& grey) {
-    std::vector<Quad> quads;
-    if (std::min(grey.cols, grey.rows) < kShortestSide) return quads;
+    if (std::min(grey.cols, grey.rows) < kShortestSide) return {};
+    MeasureSurroundings(grey);
     MarkDarkPixels(grey);
-    for (int y = 1; y < mask.rows; y += kSearchedRowStep) {
-        const std::uint8_t* row = mask[y];
-        for (int x = 1; x < mask.cols; ++x) {
-            if (row[x] != kDark || row[x - 1] != kLight) continue;
-            TraceOutline({x, y});
-            if (const std::optional<Quad> quad = FitQuad(outline)) quads.push_back(*quad);
-        }
-    }
-    return quads;
+    return TraceQuads();
 }
 
-void QuadFinder::MarkDarkPixels(const cv::Mat1b& grey) {
+void QuadFinder::MeasureSurroundings(const cv::Mat1b& grey) {
     const int window = std::max(5, std::min(grey.cols, grey.rows) / kThumbnailScale / kWindowsPerPicture) | 1;
     cv::resize(grey, thumbnail, grey.size() / kThumbnailScale, 0, 0, cv::INTER_LINEAR);
     cv::blur(thumbnail, thumbnail, {window, window});
     thumbnail.convertTo(thumbnail, -1, kDarkShare, -kNoiseAllowance);
+}
+
+void QuadFinder::MarkDarkPixels(const cv::Mat1b& grey) {
     // Each level holds for its block of pixels. The levels change too slowly across a marker for a smoother step to
-    // matter, and where two markers touch at a corner, a step lets a block of light come between them.
-    cv::resize(thumbnail, darkBelow, grey.size(), 0, 0, cv::INTER_NEAREST);
+    // matter, and where two markers touch at a corner, a step lets a block of light come between them. Spreading a
+    // row of levels, and copying it to the rows of its block, costs a small part of a general resize.
+    darkBelow.create(grey.size());
+    columns.resize(grey.cols);
+    for (int x = 0; x < grey.cols; ++x) columns[x] = x * thumbnail.cols / grey.cols;
+    int previous = -1;
+    for (int y = 0; y < grey.rows; ++y) {
+        std::uint8_t* below = darkBelow[y];
+        const int row = y * thumbnail.rows / grey.rows;
+        if (row == previous) {
+            std::copy_n(darkBelow[y - 1], grey.cols, below);
+            continue;
+        }
+        const std::uint8_t* level = thumbnail[row];
+        for (int x = 0; x < grey.cols; ++x) below[x] = level[columns[x]];
+        previous = row;
+    }
     cv::compare(grey, darkBelow, mask, cv::CMP_LT);
     cv::rectangle(mask, cv::Rect({}, mask.size()), kLight);  // so that no outline leaves the picture
+}
+
+std::vector<Quad> QuadFinder::TraceQuads() {
+    std::vector<Quad> quads;
+    const std::size_t longest = 6 * std::min(mask.rows, mask.cols);
+    constexpr int kWord = sizeof(std::uint64_t);
+    for (int y = 1; y < mask.rows; y += kSearchedRowStep) {
+        const std::uint8_t* row = mask[y];
+        const auto startAt = [&](int x) {
+            TraceOutline({x, y});
+            if (const std::optional<Quad> quad = FitQuad(outline, longest)) quads.push_back(*quad);
+        };
+        for (int x = 1; x < mask.cols;) {
+            // Most of a row is light, or dark, for eight pixels at a time, where only the first could start an outline.
+            // A trace never makes a pixel light, so none in between can start one afterwards.
+            if (x + kWord <= mask.cols) {
+                std::uint64_t word;
+                std::memcpy(&word, row + x, kWord);
+                if (word == 0 || word == ~std::uint64_t{0}) {
+                    if (word != 0 && row[x - 1] == kLight) startAt(x);
+                    x += kWord;
+                    continue;
+                }
+            }
+            if (row[x] == kDark && row[x - 1] == kLight) startAt(x);
+            ++x;
+        }
+    }
+    return quads;
 }
 
 /// Walks around the shape with the light side on the left hand, from a pixel whose western neighbour is light.

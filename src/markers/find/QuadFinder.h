@@ -13,11 +13,15 @@ public:
     std::vector<Quad> Find(const cv::Mat1b& grey);
 
 private:
+    /// The level below which a pixel is dark, in a thumbnail.
+    void MeasureSurroundings(const cv::Mat1b& grey);
     void MarkDarkPixels(const cv::Mat1b& grey);
+    std::vector<Quad> TraceQuads();
     void TraceOutline(cv::Point start);
 
     cv::Mat1b thumbnail;
     cv::Mat1b darkBelow;
+    std::vector<int> columns;  ///< of the thumbnail, for each of the picture
     cv::Mat1b mask;
     std::vector<cv::Point> outline;
 };
