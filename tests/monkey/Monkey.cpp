@@ -52,8 +52,9 @@ constexpr float kLongestRun = 900;
 constexpr const char* kWaysOut[] = {"Close", "Back",  "Cancel", "NoButton", "OKButton",
                                     "Skip",  "Leave", "Menu",   "Exit",     "YesButton"};
 
-constexpr const char* kWaysIn[] = {"Player",   "AccountButton", "World", "Next",    "Level",    "Platform",
-                                   "OpenTask", "Play",          "Run",   "Execute", "Blueprint"};
+// A tutorial's go-on button too, as a child follows the bubble.
+constexpr const char* kWaysIn[] = {"Player",   "AccountButton", "World", "Next",    "Level",     "Platform",
+                                   "OpenTask", "Play",          "Run",   "Execute", "Blueprint", "OkButton"};
 
 bool IsAmong(const SceneObject& control, std::span<const char* const> pieces) {
     return std::ranges::any_of(pieces, [&](const char* piece) { return Text::Contains(control.name, piece); });
@@ -224,9 +225,11 @@ std::string Monkey::StateOfScreen() const {
         if (const auto* control = object->TryGet<ui::Control>()) state += control->IsInteractable() ? " +" : " -";
         if (const auto* toggle = object->TryGet<ui::Toggle>()) state += toggle->IsOn() ? " on" : " off";
         if (const auto* nudge = object->TryGet<ui::Nudge>(); nudge && nudge->IsPlaying()) state += " nudged";
-        // Pixels on a canvas, quarter tiles in the world.
+        // Canvas units within the parent, so that a parent that pulses, as a tutorial's go-on button does, is not
+        // taken for an answer; quarter tiles in the world.
         const bool isWidget = object->FindInParents<ui::Canvas>();
-        const Vector2 place = glm::round(Vector2(object->transform.Position()) * (isWidget ? 1.0f : 4.0f));
+        const Vector2 place = isWidget ? glm::round(Vector2(object->transform.localPosition))
+                                       : glm::round(Vector2(object->transform.Position()) * 4.0f);
         state += Text::Format(" {0},{1}", place.x, place.y);
     }
     return state;
@@ -238,13 +241,14 @@ void Monkey::PressAndWatch(SceneObject& button) {
     const std::string path = button.Path();
     const std::string before = StateOfScreen();
     const bool isCovered = !game->CanReach(button);
+    const std::string where = isCovered ? path + " under " + ObjectAt(game->PointOf(button))->Path() : path;
     ++(isCovered ? buttonsUnderTutorialWatched : buttonsWatched);
     Tap(button);
     for (float waited = 0; waited < 1; waited += kFrameSeconds) {
         game->Run(kFrameSeconds);
         if (StateOfScreen() != before) return;
     }
-    onDeadButton(path);
+    onDeadButton(where);
 }
 
 void Monkey::Use(SceneObject& control) {

@@ -34,8 +34,9 @@ public:
     int buttonsWatched = 0;
     int buttonsUnderTutorialWatched = 0;
     /// Told of a button that it pressed under a tutorial and that changed nothing on the screen, not even to say why.
-    /// A tap on one that the tutorial's shade covers must be answered by the tutorial.
-    std::function<void(const std::string& path)> onDeadButton = [](const std::string&) {};
+    /// A tap on one that the tutorial's shade covers must be answered by the tutorial; it is told as "<path> under
+    /// <what the tap reached>".
+    std::function<void(const std::string& button)> onDeadButton = [](const std::string&) {};
 
 private:
     using Controls = std::vector<SceneObject*>;

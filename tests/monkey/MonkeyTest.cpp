@@ -66,8 +66,8 @@ TEST_P(MonkeyTest, MeetsNoErrorAndAlwaysFindsItsWayBack) {
 
     Monkey monkey(game, random.Next());
     monkey.isStopped = [] { return testing::Test::HasFailure(); };
-    monkey.onDeadButton = [](const std::string& path) {
-        ADD_FAILURE() << "The button " << path << " did nothing, and said nothing";
+    monkey.onDeadButton = [](const std::string& button) {
+        ADD_FAILURE() << "The button " << button << " did nothing, and said nothing";
     };
     for (int outing = 0; outing < kOutings && !HasFailure(); ++outing) {
         if (outing > 0) {
