@@ -52,8 +52,9 @@ constexpr float kLongestRun = 900;
 constexpr const char* kWaysOut[] = {"Close", "Back",  "Cancel", "NoButton", "OKButton",
                                     "Skip",  "Leave", "Menu",   "Exit",     "YesButton"};
 
-constexpr const char* kWaysIn[] = {"Player",   "AccountButton", "World", "Next",    "Level",    "Platform",
-                                   "OpenTask", "Play",          "Run",   "Execute", "Blueprint"};
+// A tutorial's go-on button too, as a child follows the bubble.
+constexpr const char* kWaysIn[] = {"Player",   "AccountButton", "World", "Next",    "Level",     "Platform",
+                                   "OpenTask", "Play",          "Run",   "Execute", "Blueprint", "OkButton"};
 
 bool IsAmong(const SceneObject& control, std::span<const char* const> pieces) {
     return std::ranges::any_of(pieces, [&](const char* piece) { return Text::Contains(control.name, piece); });
@@ -68,16 +69,33 @@ float AppealOf(const SceneObject& control) {
     return IsWayOut(control) ? 0.2f : IsAmong(control, kWaysIn) ? 4 : 1;
 }
 
-/// A tutorial's bubble over the level, or the block editor's tips.
-bool IsTutorialShowing() {
-    const auto anyShown = [](const SceneObject* holder) {
-        return holder && std::ranges::any_of(holder->Children(), &SceneObject::IsActive);
+/// The tutorials that show: the bubbles and shades over the level, the block editor's tips, the quest editor's help.
+std::vector<SceneObject*> TutorialsShown() {
+    std::vector<SceneObject*> shown;
+    const auto addShown = [&](const SceneObject* holder) {
+        if (!holder) return;
+        for (SceneObject* child : holder->Children()) {
+            if (child->IsActive()) shown.push_back(child);
+        }
     };
-    for (SceneObject* host : Scenes::FindAllWithTag("TutorialContainer")) {
-        if (anyShown(host)) return true;
-    }
-    return Scenes::Find("BlueprintWindow/Tutorial/Steps") &&
-           anyShown(Scenes::Find("BlueprintWindow/Tutorial/Steps").Get());
+    for (SceneObject* host : Scenes::FindAllWithTag("TutorialContainer")) addShown(host);
+    addShown(Scenes::Find("BlueprintWindow/Tutorial/Steps").Get());
+    if (const Ref<SceneObject> help = Scenes::Find("TutorialWindow")) shown.push_back(help.Get());
+    return shown;
+}
+
+bool IsTutorialShowing() {
+    return !TutorialsShown().empty();
+}
+
+/// Whether a tap on it lands on a tutorial, away from the tutorial's own controls: on its shade, or on its bubble.
+bool IsUnderTutorial(const SceneObject& button) {
+    const Ref<SceneObject> hit = ObjectAt(button.transform.WorldRect().Centre());
+    if (!hit || hit->IsWithin(button) || hit->FindInParents<ui::Control>()) return false;
+    const std::vector<SceneObject*> tutorials = TutorialsShown();
+    return std::ranges::any_of(tutorials, [&](const SceneObject* tutorial) {
+        return hit->IsWithin(*tutorial) && !button.IsWithin(*tutorial);
+    });
 }
 
 /// The outlined one of a row of choices, such as the open tab, which a second press leaves as it is.
@@ -121,6 +139,10 @@ void Monkey::Act() {
     game->usesTouch = random.Chance(0.3f);
     const int roll = random.Int(0, 99);
     if (roll < 15 && Offers(controls, "ButtonBlueprint")) return RunSomeProgram();
+    if (roll < 20 && IsTutorialShowing()) {
+        const Controls covered = ButtonsUnderTutorial();
+        if (!covered.empty()) return PressAndWatch(Choose(covered, AppealOf));
+    }
     if (roll < 62 && !controls.empty()) {
         return Use(Choose(controls, AppealOf));
     }
@@ -164,6 +186,18 @@ Monkey::Controls Monkey::LookAround() {
     return controls;
 }
 
+/// The buttons that a tutorial's shade dims or its bubble covers, which a child may still try.
+Monkey::Controls Monkey::ButtonsUnderTutorial() const {
+    Controls covered;
+    for (SceneObject* object : Scenes::AllObjects()) {
+        const auto* button = object->TryGet<ui::Button>();
+        if (!button || !button->IsInteractable() || !object->FindInParents<ui::Canvas>()) continue;
+        if (Rect{{}, Screen::Size()}.Contains(game->PointOf(*object)) && IsUnderTutorial(*object))
+            covered.push_back(object);
+    }
+    return covered;
+}
+
 SceneObject& Monkey::Choose(const Controls& controls, const std::function<float(const SceneObject&)>& appeal) {
     std::vector<float> sums;
     for (const SceneObject* control : controls) {
@@ -190,22 +224,31 @@ std::string Monkey::StateOfScreen() const {
         if (const auto* image = object->TryGet<ui::Image>()) state += ' ' + image->sprite.Name();
         if (const auto* control = object->TryGet<ui::Control>()) state += control->IsInteractable() ? " +" : " -";
         if (const auto* toggle = object->TryGet<ui::Toggle>()) state += toggle->IsOn() ? " on" : " off";
-        // Pixels on a canvas, quarter tiles in the world.
+        if (const auto* nudge = object->TryGet<ui::Nudge>(); nudge && nudge->IsPlaying()) state += " nudged";
+        // Canvas units within the parent, so that a parent that pulses, as a tutorial's go-on button does, is not
+        // taken for an answer; quarter tiles in the world.
         const bool isWidget = object->FindInParents<ui::Canvas>();
-        const Vector2 place = glm::round(Vector2(object->transform.Position()) * (isWidget ? 1.0f : 4.0f));
+        const Vector2 place = isWidget ? glm::round(Vector2(object->transform.localPosition))
+                                       : glm::round(Vector2(object->transform.Position()) * 4.0f);
         state += Text::Format(" {0},{1}", place.x, place.y);
     }
     return state;
 }
 
-/// A button that the child can reach and that changes nothing, not even to say why, leaves the child stuck.
+/// A button that the child taps and that changes nothing, not even for a moment to say why, leaves the child stuck.
+/// One under a tutorial's shade answers through the tutorial.
 void Monkey::PressAndWatch(SceneObject& button) {
     const std::string path = button.Path();
     const std::string before = StateOfScreen();
-    ++buttonsWatched;
+    const bool isCovered = !game->CanReach(button);
+    const std::string where = isCovered ? path + " under " + ObjectAt(game->PointOf(button))->Path() : path;
+    ++(isCovered ? buttonsUnderTutorialWatched : buttonsWatched);
     Tap(button);
-    game->Run(1);
-    if (StateOfScreen() == before) onDeadButton(path);
+    for (float waited = 0; waited < 1; waited += kFrameSeconds) {
+        game->Run(kFrameSeconds);
+        if (StateOfScreen() != before) return;
+    }
+    onDeadButton(where);
 }
 
 void Monkey::Use(SceneObject& control) {

@@ -30,10 +30,13 @@ public:
     std::function<void()> beforeEachDeed = [] {};
     /// How often the game that it played was started again.
     int restarts = 0;
-    /// How many buttons it has pressed to see that they answer.
+    /// How many buttons it has pressed to see that they answer, and how many of them lay under a tutorial's shade.
     int buttonsWatched = 0;
+    int buttonsUnderTutorialWatched = 0;
     /// Told of a button that it pressed under a tutorial and that changed nothing on the screen, not even to say why.
-    std::function<void(const std::string& path)> onDeadButton = [](const std::string&) {};
+    /// A tap on one that the tutorial's shade covers must be answered by the tutorial; it is told as "<path> under
+    /// <what the tap reached>".
+    std::function<void(const std::string& button)> onDeadButton = [](const std::string&) {};
 
 private:
     using Controls = std::vector<SceneObject*>;
@@ -42,6 +45,7 @@ private:
     void RestartIfQuit();
     void Note(const std::string& deed);
     Controls LookAround();
+    Controls ButtonsUnderTutorial() const;
     SceneObject& Choose(const Controls& controls, const std::function<float(const SceneObject&)>& appeal);
 
     void Tap(SceneObject& control);

@@ -66,8 +66,8 @@ TEST_P(MonkeyTest, MeetsNoErrorAndAlwaysFindsItsWayBack) {
 
     Monkey monkey(game, random.Next());
     monkey.isStopped = [] { return testing::Test::HasFailure(); };
-    monkey.onDeadButton = [](const std::string& path) {
-        ADD_FAILURE() << "The button " << path << " did nothing, and said nothing";
+    monkey.onDeadButton = [](const std::string& button) {
+        ADD_FAILURE() << "The button " << button << " did nothing, and said nothing";
     };
     for (int outing = 0; outing < kOutings && !HasFailure(); ++outing) {
         if (outing > 0) {
@@ -88,8 +88,8 @@ TEST_P(MonkeyTest, MeetsNoErrorAndAlwaysFindsItsWayBack) {
                               "SettingsPanel", "QuestLoadScreen", "BoardScanScreen", "LoginScreen"}) {
         if (monkey.seen.contains(place)) reached.push_back(place);
     }
-    std::printf("Reached: %s; pressed %d buttons under a tutorial to see them answer\n",
-                Text::Join(reached, " ").c_str(), monkey.buttonsWatched);
+    std::printf("Reached: %s; pressed %d buttons beside a tutorial and %d under its shade to see them answer\n",
+                Text::Join(reached, " ").c_str(), monkey.buttonsWatched, monkey.buttonsUnderTutorialWatched);
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, MonkeyTest,

@@ -126,7 +126,8 @@ void BuildQuestEditor(Scene& scene) {
     ui::Builder stars = top["RequirementsButton"].OnClick(editor, &VEXOEdytorView::ToggleRequirements);
     AddTick(stars, editor.RequirementIsNotEmpty);
 
-    editor.TutorialWindow = canvas.Popup("TutorialWindow").Add<VEXOTutorialView>().object;
+    ui::Builder help = canvas.Popup("TutorialWindow");
+    editor.TutorialWindow = help.NudgesOnStrayTaps(help).Add<VEXOTutorialView>().object;
     left["TutorialButton"].OnClick(editor, &VEXOEdytorView::ShowTutorial);
 
     manager.EditorItems = {screen};

@@ -227,6 +227,12 @@ Builder Builder::Clickable() {
     return BlocksPointer();
 }
 
+Builder Builder::NudgesOnStrayTaps(Builder target) {
+    auto* nudge = target.object->TryGet<Nudge>();
+    Add<StrayTaps>().nudged = nudge ? *nudge : target.Add<Nudge>();
+    return *this;
+}
+
 Builder Builder::Opens(Ref<SceneObject> target) {
     return OnClick(*target, [target] { target->SetActive(true); });
 }

@@ -122,6 +122,8 @@ public:
 
     /// Makes any widget a button.
     Builder Clickable();
+    /// A tap on it that reaches none of its controls shakes `target`, which shows what the screen waits for.
+    Builder NudgesOnStrayTaps(Builder target);
     /// `listener` is a function, or a method of `owner`.
     template <class Listener>
     Builder OnClick(const Tracked& owner, Listener listener) {

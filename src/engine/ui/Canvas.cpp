@@ -1,5 +1,8 @@
 #include "engine/ui/Canvas.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "engine/Time.h"
 #include "engine/animation/Curve.h"
 #include "engine/draw/Screen.h"
@@ -37,6 +40,24 @@ void PopIn::OnEnable() {
 void PopIn::Modify(DrawState& state) const {
     static const Curve size{{0, 0.85f}, {0.12f, 1.02f}, {0.2f, 1}};
     ScaleAboutCentre(state, size(float(Time::RealNow() - shownAt)));
+}
+
+void Nudge::Play() {
+    playedAt = Time::RealNow();
+}
+
+bool Nudge::IsPlaying() const {
+    return playedAt && Time::RealNow() - *playedAt < kSeconds;
+}
+
+void Nudge::Modify(DrawState& state) const {
+    if (!IsPlaying()) return;
+    // Three swings, each smaller than the last.
+    constexpr float kReach = 18;
+    constexpr int kSwings = 3;
+    const float done = float(Time::RealNow() - *playedAt) / kSeconds;
+    const float offset = kReach * (1 - done) * std::sin(done * kSwings * 2 * std::numbers::pi_v<float>);
+    state.toPixels = state.toPixels * Affine::Translation({offset, 0});
 }
 
 void ScaleAboutCentre(DrawState& state, float factor) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/draw/Graphic.h"
+#include "engine/input/Pointer.h"
 
 namespace ui {
 
@@ -54,6 +56,33 @@ private:
     void OnEnable() override;
 
     double shownAt = 0;
+};
+
+/// Shakes its object side to side for a moment when it is played: the sign that the screen waits for something else.
+class Nudge : public Modifier {
+public:
+    static constexpr float kSeconds = 0.5f;
+
+    void Play();
+    bool IsPlaying() const;
+    void Modify(DrawState& state) const override;
+
+private:
+    void OnDisable() override { playedAt.reset(); }
+
+    std::optional<double> playedAt;
+};
+
+/// Hears the taps that land on its object and on none of the controls above it, such as those on a tutorial's shade,
+/// and nudges what the tutorial waits for.
+class StrayTaps : public Component, public PressHandler {
+public:
+    Ref<Nudge> nudged;
+
+private:
+    void OnPointerClick(const PointerEvent&) override {
+        if (nudged) nudged->Play();
+    }
 };
 
 /// Scales a drawing about the middle of its rectangle.

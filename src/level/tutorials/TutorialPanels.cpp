@@ -77,7 +77,7 @@ void BuildFooter(ui::Builder panel, Pager& pager) {
 }
 
 void FurnishPanel(ui::Builder& panel, const std::string& name, const TutorialDefinition& tutorial) {
-    auto& pager = panel.MaxWidth(Sizing::kUnlimited).Padding({48, 32}).Spacing(8).Add<Pager>();
+    auto& pager = panel.MaxWidth(Sizing::kUnlimited).Padding({48, 32}).Spacing(8).NudgesOnStrayTaps(panel).Add<Pager>();
     for (const TutorialPage& content : tutorial.pages) {
         const std::string pageName = "Scene" + std::to_string(pager.pages.size() + 1);
         pager.pages.push_back(panel.Column(

@@ -1,4 +1,5 @@
 #include "CameraGame.h"
+#include "base/Files.h"
 #include "capture/camera/tutorial/MakePhotoTutorial.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Controls.h"
@@ -160,6 +161,40 @@ TEST(PhotoTutorial, LetsAClassWithoutACameraTakeTheBlueButtonAtTheCameraStep) {
     WalkToTheCameraButton(game);
     EXPECT_NE(game->TextOf("Scene6/NarrowBottomLayout/AsideText"), "");
     game.Inspect("tutorial-Scene6-blocks");
+}
+
+// A tap on the shade, even where a button shows through it, shakes the bubble that says what to do, for a moment.
+TEST(PhotoTutorial, AnswersATapOnItsShadeByShakingItsBubble) {
+    for (const char* edition : {"pento", "twistel"}) {
+        SCOPED_TRACE(edition);
+        CameraGame game({.edition = edition});
+        game.AddPlayer();
+        game.OpenLevel("m01level01");
+        const SceneObject& tutorial = *Scenes::Find<MakePhotoTutorialSceneController>()->object.Parent();
+        const auto bubble = [&](int step, const char* layout) -> ui::Nudge& {
+            return tutorial.Child(step - 1)->Child(layout)->Get<ui::Nudge>();
+        };
+        const auto tapAt = [&](Vector2 point, ui::Nudge& nudge, const std::string& picture) {
+            game->TapAt(point);
+            game->Run(0.1f);
+            EXPECT_TRUE(nudge.IsPlaying()) << picture;
+            // Half way through its swings.
+            if (const char* folder = std::getenv("LUMARO_SCREENSHOTS"))
+                game->SaveScreenshot(Files::Join(folder, picture + "-" + edition + ".png"));
+            game->Run(ui::Nudge::kSeconds);
+            EXPECT_FALSE(nudge.IsPlaying()) << picture;
+        };
+        tapAt({10, 10}, bubble(1, "NarrowBottomLayout"), "tutorial-nudge-Scene1");
+        ExpectStep(game, 1);
+        game.Press({"TutorialBottomButtons/OkButton"});
+        tapAt({10, 10}, bubble(2, "WideLayout"), "tutorial-nudge-Scene2");
+        for (int step = 2; step <= 5; ++step) game.Press({"TutorialBottomButtons/OkButton"});
+        const SceneObject& compendium = game->Find("Canvas/MainPanel/SideBar/CompendiumButton");
+        EXPECT_FALSE(game->CanReach(compendium));
+        tapAt(game->PointOf(compendium), bubble(6, "NarrowBottomLayout"), "tutorial-nudge-Scene6");
+        ExpectStep(game, 6);
+        EXPECT_FALSE(game->IsShown("Compendium"));
+    }
 }
 
 TEST(PhotoTutorial, MakesWayWhenThereIsNoCamera) {

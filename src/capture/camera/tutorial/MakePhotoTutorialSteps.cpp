@@ -67,27 +67,34 @@ void AddSpotlight(ui::Builder step) {
 
 void AddBoardStep(ui::Builder step, const TutorialPage& page) {
     AddSpotlight(step);
+    const ui::Builder layout = AddNarrowLayout(step, page, true);
+    step["Shadow"].NudgesOnStrayTaps(layout);
     // For a class that plays without a camera, and so never comes to the last step.
-    TutorialPanels::AddDontShowAgainToggle(AddNarrowLayout(step, page, true));
+    TutorialPanels::AddDontShowAgainToggle(layout);
 }
 
 void AddPageStep(ui::Builder step, const std::string& name, const TutorialPage& page) {
     ui::Builder layout = step.Popup("WideLayout").MaxWidth(Sizing::kUnlimited).Padding({48, 32}).Spacing(8);
     layout.Object().SetActive(true);
+    layout.NudgesOnStrayTaps(layout);
     TutorialPanels::FurnishPage(layout.Column("Page"), name, page);
     AddButtons(step, layout, layout.Row("TutorialBottomButtons").FillWidth().Align(ui::Align::End).FollowsText(), true);
 }
 
 /// The camera's button, and for a class without a camera the block editor's beside it.
 void AddButtonStep(ui::Builder step, const TutorialPage& page) {
-    step.Group("Shadow").Add<ui::Scrim>();
-    AddNarrowLayout(step, page, false).Label("AsideText", ScriptTerms::Tutorial_Content::M1MakePhotoTutorialBlocks);
+    ui::Builder shade = step.Group("Shadow");
+    shade.Add<ui::Scrim>();
+    ui::Builder layout = AddNarrowLayout(step, page, false);
+    layout.Label("AsideText", ScriptTerms::Tutorial_Content::M1MakePhotoTutorialBlocks);
+    shade.NudgesOnStrayTaps(layout);
     step.Get<Step>().ButtonNextName = "ButtonPhoto";
     step.Get<Step>().ButtonAsideName = "ButtonBlueprint";
 }
 
 ui::Builder AddCameraStep(ui::Builder step, const TutorialPage& page, const std::string& button, void (Step::*back)()) {
     ui::Builder layout = AddNarrowLayout(step, page, false);
+    layout.NudgesOnStrayTaps(layout);
     PlaceBelowCameraPicture(layout);
     layout["TutorialBottomButtons/PrevButton"].OnClick(step.Get<Step>(), back);
     step.Get<Step>().ButtonNextName = "CameraPreview/MiddlePanel/" + button;
