@@ -54,14 +54,14 @@ bool CouldBeSquare(const Quad& quad) {
 }
 
 /// `longest` is the most steps round a square that fits into the picture.
-std::optional<Quad> FitQuad(const std::vector<cv::Point>& outline, std::size_t longest) {
-    if (outline.size() < 3 * kShortestSide || outline.size() > longest) return {};
-    const cv::Rect bounds = cv::boundingRect(outline);
+std::optional<Quad> FitQuad(const Outline& outline, std::size_t longest) {
+    if (outline.points.size() < 3 * kShortestSide || outline.points.size() > longest) return {};
+    const cv::Rect& bounds = outline.bounds;
     if (std::min(bounds.width, bounds.height) < kShortestSide) return {};
-    const double enclosed = cv::contourArea(outline, true);  // negative around a hole
+    const double enclosed = outline.enclosed;
     // However it is turned, a square fills at least half of its bounds: a quick way to pass over letters and scraps.
     if (enclosed < kShortestSide * kShortestSide || enclosed < 0.4 * bounds.area()) return {};
-    const Quad quad = ExtremeCorners(outline);
+    const Quad quad = ExtremeCorners(outline.points);
     const double fill = enclosed / Area(quad);  // above 1 where blur has rounded the corners
     if (fill < 0.8 || fill > 1.35 || !CouldBeSquare(quad)) return {};
     return quad;
@@ -88,8 +88,12 @@ void QuadFinder::MarkDarkPixels(const cv::Mat1b& grey) {
     // matter, and where two markers touch at a corner, a step lets a block of light come between them. Spreading a
     // row of levels, and copying it to the rows of its block, costs a small part of a general resize.
     darkBelow.create(grey.size());
-    columns.resize(grey.cols);
-    for (int x = 0; x < grey.cols; ++x) columns[x] = x * thumbnail.cols / grey.cols;
+    blocks.clear();
+    for (int x = 0; x < grey.cols; ++x) {
+        const int column = x * thumbnail.cols / grey.cols;
+        if (blocks.empty() || blocks.back().column != column) blocks.push_back({x, 0, column});
+        ++blocks.back().width;
+    }
     int previous = -1;
     for (int y = 0; y < grey.rows; ++y) {
         std::uint8_t* below = darkBelow[y];
@@ -99,7 +103,14 @@ void QuadFinder::MarkDarkPixels(const cv::Mat1b& grey) {
             continue;
         }
         const std::uint8_t* level = thumbnail[row];
-        for (int x = 0; x < grey.cols; ++x) below[x] = level[columns[x]];
+        for (const Block& block : blocks) {
+            if (block.width == kThumbnailScale) {  // most are, and a word is quicker to store than to set bytes
+                const std::uint32_t four = level[block.column] * 0x01010101u;
+                std::memcpy(below + block.start, &four, sizeof four);
+            } else {
+                std::fill_n(below + block.start, block.width, level[block.column]);
+            }
+        }
         previous = row;
     }
     cv::compare(grey, darkBelow, mask, cv::CMP_LT);
@@ -135,9 +146,11 @@ std::vector<Quad> QuadFinder::TraceQuads() {
     return quads;
 }
 
-/// Walks around the shape with the light side on the left hand, from a pixel whose western neighbour is light.
+/// Walks around the shape with the light side on the left hand, from a pixel whose western neighbour is light, and
+/// measures its bounds and the area that it encloses on the way.
 void QuadFinder::TraceOutline(cv::Point start) {
-    outline.clear();
+    std::vector<cv::Point>& points = outline.points;
+    points.clear();
     // The step to each neighbour in memory, each twice over, so that a turn needs no remainder.
     std::array<int, 16> steps;
     for (int way = 0; way < 16; ++way) {
@@ -147,21 +160,31 @@ void QuadFinder::TraceOutline(cv::Point start) {
     std::uint8_t* const first = &mask(start);
     std::uint8_t* pixel = first;
     cv::Point at = start;
+    cv::Point least = start;
+    cv::Point most = start;
+    long twiceEnclosed = 0;
     int lightSide = kWest;
     int firstHeading = -1;
     while (true) {
         int turn = 1;
         while (turn < 8 && pixel[steps[lightSide + turn]] == kLight) ++turn;
         const int heading = (lightSide + turn) % 8;
-        if (turn == 8 || (pixel == first && heading == firstHeading)) return;
+        if (turn == 8 || (pixel == first && heading == firstHeading)) break;
         if (firstHeading < 0) firstHeading = heading;
-        outline.push_back(at);
+        points.push_back(at);
         // Only a western edge can start a trace. One of another outline, across a thin line, must stay fresh.
         if ((kWest - lightSide + 8) % 8 < turn) *pixel = kTraced;
         pixel += steps[heading];
-        at += kNeighbours[heading];
+        const cv::Point next = at + kNeighbours[heading];
+        twiceEnclosed += long(at.x) * next.y - long(next.x) * at.y;
+        at = next;
+        least = {std::min(least.x, at.x), std::min(least.y, at.y)};
+        most = {std::max(most.x, at.x), std::max(most.y, at.y)};
         lightSide = (heading + (heading % 2 == 0 ? 6 : 5)) % 8;
     }
+    // A single pixel has no steps; otherwise the last step came back to the start.
+    outline.bounds = cv::Rect(least, most + cv::Point(1, 1));
+    outline.enclosed = 0.5 * double(twiceEnclosed);  // negative around a hole
 }
 
 }  // namespace Vision

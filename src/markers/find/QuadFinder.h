@@ -6,6 +6,13 @@
 
 namespace Vision {
 
+/// The pixels round a shape, with its bounds and the area that it encloses, which is negative round a hole.
+struct Outline {
+    std::vector<cv::Point> points;
+    cv::Rect bounds;
+    double enclosed = 0;
+};
+
 /// Finds the dark four-cornered shapes of a picture, to within a pixel or two. It keeps its work space from one
 /// picture to the next.
 class QuadFinder {
@@ -21,9 +28,15 @@ private:
 
     cv::Mat1b thumbnail;
     cv::Mat1b darkBelow;
-    std::vector<int> columns;  ///< of the thumbnail, for each of the picture
+    /// The runs of the picture's columns that take their level from one column of the thumbnail.
+    struct Block {
+        int start;
+        int width;
+        int column;
+    };
+    std::vector<Block> blocks;
     cv::Mat1b mask;
-    std::vector<cv::Point> outline;
+    Outline outline;
 };
 
 }  // namespace Vision
