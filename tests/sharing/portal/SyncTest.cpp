@@ -138,6 +138,20 @@ TEST_F(Sync, ADamagedRecordKeepsItsCopyAndStopsNothing) {
     SaveQuests(game, {"Newer"});
     RunToItsEnd();
     EXPECT_EQ(NamesOn(game.portal), (Names{"Edited", "Gone", "New", "Newer", "Same"}));
+
+    // One that no longer says which quest it was: any copy that the library lacks may be its own, but a quest deleted
+    // here is still deleted there.
+    game.Restart([&] {
+        const std::string xml = Files::Read(game.PathOf("quests.xml"));
+        Files::Write(game.PathOf("quests.xml"),
+                     Text::Replace(xml, R"(name="Same" lastUpdatedDate="x)", R"(title="Same" lastUpdatedDate="x)"));
+    });
+    game->WaitFor("MainMenuScreen", 5);
+    ASSERT_EQ(Library().GetNotes().UnreadableIds(), std::vector<std::string>{});
+    Library().RemoveById(QuestDTO::GenerateQuestID("Newer"));
+    SaveQuests(game, {"Newest"});
+    RunToItsEnd();
+    EXPECT_EQ(NamesOn(game.portal), (Names{"Edited", "Gone", "New", "Newest", "Same"}));
 }
 
 TEST_F(Sync, TheSilentRunSpeaksOnlyWhenItFails) {
