@@ -81,3 +81,22 @@ float GapBetween(const Rect& a, const Rect& b) {
     const Vector2 gap = glm::max(glm::max(a.min - b.max, b.min - a.max), Vector2(0));
     return glm::length(gap);
 }
+
+FunctionCalledTwice BuildFunctionCalledTwice(BlockTable& table, const std::vector<std::string>& body,
+                                             Vector2 functionAt, Vector2 programAt) {
+    std::vector<std::string> function{"DEFINE_FUNCTION FUNCTION_A"};
+    function.insert(function.end(), body.begin(), body.end());
+    function.push_back("END_FUNCTION");
+    return {table.Build(function, functionAt).front(),
+            table.Build({"BEGIN", "CALL_FUNCTION FUNCTION_A", "CALL_FUNCTION FUNCTION_A", "END"}, programAt).front()};
+}
+
+BlockTable TryAgainAfterALoss(RunningGame& game, BlockTable& table) {
+    table.Run();
+    game->WaitFor("LoseWindow");
+    game->Tap("LoseWindow/Buttons/RestartMap");
+    game.FinishLoading();
+    BlockTable again(*game);
+    game->Run(1);
+    return again;
+}

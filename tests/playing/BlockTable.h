@@ -1,6 +1,7 @@
 #pragma once
 
 #include "capture/blocks/Block3D.h"
+#include "playing/RunningGame.h"
 #include "selftest/driver/GameDriver.h"
 
 /// Works the block editor as a child does: by pointer events alone, and never quite on target.
@@ -35,3 +36,14 @@ private:
 Rect ScreenBody(const BlockTable& table, const Block3D& block);
 /// How far apart two rectangles lie; 0 where they touch or overlap.
 float GapBetween(const Rect& a, const Rect& b);
+
+/// The first blocks of a function A, and of a program that calls it twice.
+struct FunctionCalledTwice {
+    Ref<Block3D> function;
+    Ref<Block3D> program;
+};
+FunctionCalledTwice BuildFunctionCalledTwice(BlockTable& table, const std::vector<std::string>& body,
+                                             Vector2 functionAt, Vector2 programAt);
+
+/// Runs the table's program into a loss and presses "Try again". Returns the editor of the next try.
+BlockTable TryAgainAfterALoss(RunningGame& game, BlockTable& table);

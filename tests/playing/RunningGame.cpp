@@ -60,3 +60,8 @@ void RunningGame::OpenLevel(const std::string& sceneName) {
     LoadingSceneManager::instance()->LoadMap(sceneName);
     FinishLoading();
 }
+
+void RunningGame::OpenLevelAfresh(const std::string& sceneName) {
+    OpenLevel(sceneName == "m01level01" ? "m01level02" : "m01level01");
+    OpenLevel(sceneName);
+}

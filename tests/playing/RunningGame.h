@@ -44,6 +44,8 @@ public:
     void FinishLoading();
     /// Loads a level, such as "m01level02", as the world map does.
     void OpenLevel(const std::string& sceneName);
+    /// The same without the blocks of a last try, which wait only while the player stays at the level.
+    void OpenLevelAfresh(const std::string& sceneName);
 
 private:
     void Start();

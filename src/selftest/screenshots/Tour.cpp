@@ -791,6 +791,28 @@ void VisitDamagedLibrary(Tour tour) {
     tour.Call([kept] { Files::Write(Library().GetFullFilename(), *kept); });
 }
 
+/// A title and a message of the login screen's box.
+struct LoginBox {
+    Caption title;
+    Caption message;
+};
+
+/// A box of the login screen that the tour cannot bring about. The box is made when the picture is taken, since its
+/// message may name the library's file.
+void ShootLoginBox(Tour tour, const std::string& name, std::function<LoginBox()> make) {
+    const std::string box = "LoginScreen/MessageBoxLayer/MessageBox";
+    tour.Shoot(name, [box, make](Tour each) {
+        each.PressIfShown(box + "/Buttons/OKButton");
+        each.Call([make] {
+            const LoginBox shown = make();
+            Scenes::Find<VexoCloudLoginScreen>()->DisplayMessageBox(shown.title, shown.message,
+                                                                    MessageBox::MessageBoxButtons::OK);
+        });
+        each.Wait(box);
+    });
+    tour.Press(box + "/Buttons/OKButton");
+}
+
 void VisitVexo(Tour tour) {
     tour.Shoot("MainMenu", "MainMenuScreen");
     VisitSettings(tour, "Middle/Buttons/SettingsButton");
@@ -874,54 +896,22 @@ void VisitVexo(Tour tour) {
         LoadingSceneManager::instance()->LoadMainMenu();
     });
     tour.Shoot("LoginScreen", "LoginScreen");
-    tour.Shoot("QuestsPutAside", [](Tour each) {
-        each.PressIfShown("LoginScreen/MessageBoxLayer/MessageBox/Buttons/OKButton");
-        each.Call([] {
-            Scenes::Find<VexoCloudLoginScreen>()->DisplayMessageBox(
-                ScriptTerms::Vexo_MainMenuScene_LoginScreen_MsgBox::QuestsPutAsideTitle,
-                VexoCloudLoginScreen::QuestsPutAsideMessage(3), MessageBox::MessageBoxButtons::OK);
-        });
-        each.Wait("LoginScreen/MessageBoxLayer/MessageBox");
+    using namespace ScriptTerms::Vexo_MainMenuScene_LoginScreen_MsgBox;
+    ShootLoginBox(tour, "QuestsPutAside", [] {
+        return LoginBox{QuestsPutAsideTitle, VexoCloudLoginScreen::QuestsPutAsideMessage(3)};
     });
-    tour.Press("LoginScreen/MessageBoxLayer/MessageBox/Buttons/OKButton");
-    tour.Shoot("QuestsReplaced", [](Tour each) {
-        each.PressIfShown("LoginScreen/MessageBoxLayer/MessageBox/Buttons/OKButton");
-        each.Call([] {
-            Scenes::Find<VexoCloudLoginScreen>()->DisplayMessageBox(
-                ScriptTerms::Vexo_MainMenuScene_LoginScreen_MsgBox::QuestsReplacedTitle,
-                VexoCloudLoginScreen::QuestsReplacedMessage(
-                    {"Over the river", "Źródło"},
-                    ServiceContainer::instance()->GetQuestRepository().GetFullFilename() + ".backup-20270105-081500"),
-                MessageBox::MessageBoxButtons::OK);
-        });
-        each.Wait("LoginScreen/MessageBoxLayer/MessageBox");
+    ShootLoginBox(tour, "QuestsReplaced", [] {
+        const std::string library = ServiceContainer::instance()->GetQuestRepository().GetFullFilename();
+        return LoginBox{QuestsReplacedTitle, VexoCloudLoginScreen::QuestsReplacedMessage(
+                                                 {"Over the river", "Źródło"}, library + ".backup-20270105-081500")};
     });
-    tour.Press("LoginScreen/MessageBoxLayer/MessageBox/Buttons/OKButton");
-    tour.Shoot("LibraryDamaged", [](Tour each) {
-        each.PressIfShown("LoginScreen/MessageBoxLayer/MessageBox/Buttons/OKButton");
-        each.Call([] {
-            const std::string library = ServiceContainer::instance()->GetQuestRepository().GetFullFilename();
-            Scenes::Find<VexoCloudLoginScreen>()->DisplayMessageBox(
-                ScriptTerms::Vexo_MainMenuScene_LoginScreen_MsgBox::LibraryDamagedTitle,
-                VexoCloudLoginScreen::LibraryDamagedMessage(
-                    {library + ".damaged", 7, 1},
-                    ScriptTerms::Vexo_MainMenuScene_LoginScreen_MsgBox::LibraryDamagedDesc),
-                MessageBox::MessageBoxButtons::OK);
-        });
-        each.Wait("LoginScreen/MessageBoxLayer/MessageBox");
+    ShootLoginBox(tour, "LibraryDamaged", [] {
+        const std::string library = ServiceContainer::instance()->GetQuestRepository().GetFullFilename();
+        return LoginBox{LibraryDamagedTitle,
+                        VexoCloudLoginScreen::LibraryDamagedMessage({library + ".damaged", 7, 1}, LibraryDamagedDesc)};
     });
-    tour.Press("LoginScreen/MessageBoxLayer/MessageBox/Buttons/OKButton");
     // What a link says where no browser can show its page. The robot opens no browser.
-    tour.Shoot("LinkNotSet", [](Tour each) {
-        each.PressIfShown("LoginScreen/MessageBoxLayer/MessageBox/Buttons/OKButton");
-        each.Call([] {
-            using namespace ScriptTerms::Vexo_MainMenuScene_LoginScreen_MsgBox;
-            Scenes::Find<VexoCloudLoginScreen>()->DisplayMessageBox(LinkNotSetTitle, LinkNotSetDesc,
-                                                                    MessageBox::MessageBoxButtons::OK);
-        });
-        each.Wait("LoginScreen/MessageBoxLayer/MessageBox");
-    });
-    tour.Press("LoginScreen/MessageBoxLayer/MessageBox/Buttons/OKButton");
+    ShootLoginBox(tour, "LinkNotSet", [] { return LoginBox{LinkNotSetTitle, LinkNotSetDesc}; });
     tour.Visit("EnterLoginDataButton", "AuthDataScreen", "BackButton");
     tour.Visit("ScanQRButton", "AuthQRScreen", "BackButton");
     PortalVisit(tour).Run();

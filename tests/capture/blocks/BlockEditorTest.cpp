@@ -266,23 +266,11 @@ TEST(BlockEditorRetry, BringsTheStacksBackWhereTheyWereLeftInEveryLanguage) {
     game.SkipTutorials();
     for (const std::string& language : Localization::Languages()) {
         Localization::SetLanguage(language);
-        // The blocks of the last try wait only while the player stays at the level.
-        game.OpenLevel("m01level01");
-        game.OpenLevel("m10level01");
+        game.OpenLevelAfresh("m10level01");
         BlockTable table(*game);
-        const auto function =
-            table.Build({"DEFINE_FUNCTION FUNCTION_A", "STEP MINUS VARIABLE_X", "END_FUNCTION"}, {-6, 5});
-        const auto program =
-            table.Build({"BEGIN", "CALL_FUNCTION FUNCTION_A", "CALL_FUNCTION FUNCTION_A", "END"}, {-6, 0});
-        const std::vector<Vector2> left = {function.front()->transform.Position(),
-                                           program.front()->transform.Position()};
-        table.Run();
-        game->WaitFor("LoseWindow");
-        game->Tap("LoseWindow/Buttons/RestartMap");
-        game.FinishLoading();
-
-        BlockTable again(*game);
-        game->Run(1);
+        const FunctionCalledTwice laid = BuildFunctionCalledTwice(table, {"STEP MINUS VARIABLE_X"}, {-6, 5}, {-6, 0});
+        const std::vector<Vector2> left = {laid.function->transform.Position(), laid.program->transform.Position()};
+        const BlockTable again = TryAgainAfterALoss(game, table);
         std::vector<Vector2> found;
         for (Block3D* block : Scenes::FindAll<Block3D>()) {
             if (!block->TopConnection && !block->LeftConnection) found.emplace_back(block->transform.Position());

@@ -78,12 +78,9 @@ TEST(Faults, AFaultWithinAFunctionFromTheBlockEditorIsFramedInTheFunctionToo) {
     game.SkipTutorials();
     for (const std::string& language : Localization::Languages()) {
         Localization::SetLanguage(language);
-        // The blocks of the last try wait only while the player stays at the level.
-        game.OpenLevel("m01level01");
-        game.OpenLevel("m10level01");
+        game.OpenLevelAfresh("m10level01");
         BlockTable table(*game);
-        table.Build({"DEFINE_FUNCTION FUNCTION_A", "STEP MINUS VARIABLE_X", "END_FUNCTION"}, {-6, 5});
-        table.Build({"BEGIN", "CALL_FUNCTION FUNCTION_A", "CALL_FUNCTION FUNCTION_A", "END"}, {-6, 0});
+        BuildFunctionCalledTwice(table, {"STEP MINUS VARIABLE_X"}, {-6, 5}, {-6, 0});
         table.Run();
         game->WaitFor("LoseWindow");
         EXPECT_EQ(game->TextOf("LoseWindow/Message"), Term("CommandList/VariableIsNotDefined", "{VarName}", "x"));

@@ -262,17 +262,9 @@ TEST(QuestScene, AnotherTryLaysEveryStackInViewInEveryLanguage) {
         Localization::SetLanguage(language);
         game.Open(MakeQuest(">..F"));
         BlockTable table(*game);
-        table.Build({"DEFINE_FUNCTION FUNCTION_A", "STEP VARIABLE_X PLUS 2 MINUS VARIABLE_Y PLUS 3", "TURN_LEFT",
-                     "END_FUNCTION"},
-                    {-6, 5});
-        table.Build({"BEGIN", "CALL_FUNCTION FUNCTION_A", "CALL_FUNCTION FUNCTION_A", "END"}, {-6, -1});
-        table.Run();
-        game->WaitFor("LoseWindow");
-        game->Tap("LoseWindow/Buttons/RestartMap");
-        game.FinishLoading();
-
-        BlockTable again(*game);
-        game->Run(1);
+        BuildFunctionCalledTwice(table, {"STEP VARIABLE_X PLUS 2 MINUS VARIABLE_Y PLUS 3", "TURN_LEFT"}, {-6, 5},
+                                 {-6, -1});
+        const BlockTable again = TryAgainAfterALoss(game, table);
         const Rect screen{{0, 0}, Vector2(game->engine.screenSize)};
         const Rect preview = game->Find("BlueprintWindow/Frame").transform.WorldRect();
         const Rect drawers = game->Find("BlueprintWindow/Palette").transform.WorldRect();
