@@ -43,9 +43,12 @@ inline Quad Square(cv::Point2f centre, float side) {
     return Parallelogram(centre - cv::Point2f(side, side) / 2, {side, 0}, {0, side});
 }
 
+/// Written out, since a general product of matrices costs many times as much, and a marker is read at hundreds of
+/// points.
 inline cv::Point2f Project(const cv::Matx33f& homography, cv::Point2f point) {
-    const cv::Vec3f image = homography * cv::Vec3f(point.x, point.y, 1);
-    return {image[0] / image[2], image[1] / image[2]};
+    const auto row = [&](int i) { return homography(i, 0) * point.x + homography(i, 1) * point.y + homography(i, 2); };
+    const float depth = row(2);
+    return {row(0) / depth, row(1) / depth};
 }
 
 inline Quad Project(const cv::Matx33f& homography, Quad quad) {

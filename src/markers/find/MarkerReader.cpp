@@ -166,8 +166,23 @@ void ForRing(int ring, Visit visit) {
     }
 }
 
+/// The marker's square is `kCells` wide about the middle cell, and its corners are those of the quad. A square maps to
+/// a quad in closed form, which costs far less than solving for the eight unknowns of a general homography.
 cv::Matx33f CellsToPicture(const Quad& quad) {
-    return cv::getPerspectiveTransform(Square({kMiddle, kMiddle}, kCells).data(), quad.data());
+    const auto [p0, p1, p2, p3] = std::array<cv::Point2d, 4>{quad[0], quad[1], quad[2], quad[3]};
+    const cv::Point2d skew = p0 - p1 + p2 - p3;
+    const cv::Point2d along = p1 - p2;
+    const cv::Point2d down = p3 - p2;
+    const double determinant = along.cross(down);
+    const double g = skew.cross(down) / determinant;
+    const double h = along.cross(skew) / determinant;
+    const cv::Matx33d fromSquare(p1.x - p0.x + g * p1.x, p3.x - p0.x + h * p3.x, p0.x,  //
+                                 p1.y - p0.y + g * p1.y, p3.y - p0.y + h * p3.y, p0.y,  //
+                                 g, h, 1);
+    constexpr double kShrink = 1.0 / kCells;
+    constexpr double kShift = -(kMiddle - kCells / 2.0) / kCells;
+    const cv::Matx33d cellsToSquare(kShrink, 0, kShift, 0, kShrink, kShift, 0, 0, 1);
+    return fromSquare * cellsToSquare;
 }
 
 Cells SampleCells(const cv::Mat1b& grey, const Quad& quad) {
@@ -323,9 +338,13 @@ float Misfit(const cv::Mat1b& grey, const Outline& outline, const InkToPaper& sc
             return sum;
         }
     };
-    std::array<float, kPlaces> places;
+    // Rows of places are padded to a multiple of a vector's width, so that a compiler turns loops over them into vector
+    // steps. The padding is never read.
+    constexpr int kPadded = (kPlaces + 7) / 8 * 8;
+    using Places = std::array<float, kPadded>;
+    Places places;
     std::array<std::array<Shares, kPlaces>, shifts.size()> shares;
-    std::array<std::array<cv::Vec<float, kGrid>, kPlaces>, shifts.size()> acrossRows;
+    std::array<std::array<Places, kGrid>, shifts.size()> acrossRows{};
     // A share depends only on how far the place lies from the cell.
     std::array<std::array<std::array<float, 2 * kGrid - 1>, kPerCell>, shifts.size()> byDistance;
     for (std::size_t shift = 0; shift < shifts.size(); ++shift) {
@@ -347,7 +366,28 @@ float Misfit(const cv::Mat1b& grey, const Outline& outline, const InkToPaper& sc
                 these.first = std::min(these.first, cell);
                 these.last = cell;
             }
-            for (int row = 0; row < kGrid; ++row) acrossRows[shift][i][row] = these.Dot(ideal[row]);
+            for (int row = 0; row < kGrid; ++row) acrossRows[shift][row][i] = these.Dot(ideal[row]);
+        }
+    }
+
+    // The lowest and the highest that any shift of the grid expects at each place.
+    std::array<Places, kPlaces> lowest;
+    std::array<Places, kPlaces> highest;
+    for (int y = 0; y < kPlaces; ++y) {
+        lowest[y].fill(1);
+        highest[y].fill(0);
+        for (const auto& byShift : shares) {
+            const Shares& down = byShift[y];
+            for (const auto& across : acrossRows) {
+                Places expected{};
+                for (int row = down.first; row <= down.last; ++row) {
+                    for (int x = 0; x < kPadded; ++x) expected[x] += down.ofCell[row] * across[row][x];
+                }
+                for (int x = 0; x < kPadded; ++x) {
+                    lowest[y][x] = std::min(lowest[y][x], expected[x]);
+                    highest[y][x] = std::max(highest[y][x], expected[x]);
+                }
+            }
         }
     }
 
@@ -358,18 +398,9 @@ float Misfit(const cv::Mat1b& grey, const Outline& outline, const InkToPaper& sc
             const cv::Point2f place(places[x], places[y]);
             const float actual =
                 scale(SampleLight(grey, Project(toPicture, place)), place - cv::Point2f(kMiddle, kMiddle));
-            float lowest = 1;
-            float highest = 0;
-            for (std::size_t across = 0; across < shifts.size(); ++across) {
-                for (std::size_t down = 0; down < shifts.size(); ++down) {
-                    const float expected = shares[down][y].Dot(acrossRows[across][x]);
-                    lowest = std::min(lowest, expected);
-                    highest = std::max(highest, expected);
-                }
-            }
             // Brighter than paper where paper is expected, or darker than ink where ink is, is only the light.
-            const float floor = lowest > kSure ? lowest : -INFINITY;
-            const float ceiling = highest < 1 - kSure ? highest : INFINITY;
+            const float floor = lowest[y][x] > kSure ? lowest[y][x] : -INFINITY;
+            const float ceiling = highest[y][x] < 1 - kSure ? highest[y][x] : INFINITY;
             const float miss = std::max({0.0f, floor - actual, actual - ceiling});
             misfits(y / kPerCell, x / kPerCell) += miss * miss / (kPerCell * kPerCell);
         }
