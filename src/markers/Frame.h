@@ -42,9 +42,9 @@ private:
 };
 
 /// The brightness between pixels, with each pixel's level taken as `value` gives it. Outside the picture its edge goes
-/// on.
+/// on. A marker is read at a thousand points or so, where a call costs more than the sum.
 template <class Value = std::identity>
-float Sample(const cv::Mat1b& grey, cv::Point2f point, Value value = {}) {
+[[gnu::always_inline]] inline float Sample(const cv::Mat1b& grey, cv::Point2f point, Value value = {}) {
     // With the limit first, a coordinate that is not a number gives the limit too.
     const float x = std::min(grey.cols - 1.01f, std::max(0.0f, point.x));
     const float y = std::min(grey.rows - 1.01f, std::max(0.0f, point.y));

@@ -72,7 +72,7 @@ float LevelOf(float light) {
 }
 
 /// The light between pixels.
-float SampleLight(const cv::Mat1b& grey, cv::Point2f point) {
+[[gnu::always_inline]] inline float SampleLight(const cv::Mat1b& grey, cv::Point2f point) {
     return Sample(grey, point, [](std::uint8_t level) { return kLight[level]; });
 }
 

@@ -1,9 +1,12 @@
 #include "markers/find/QuadFinder.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <opencv2/imgproc.hpp>
 #include <optional>
+#include <tuple>
+#include <utility>
 
 namespace Vision {
 namespace {
@@ -42,8 +45,17 @@ Quad ExtremeCorners(const std::vector<cv::Point>& outline) {
     const cv::Point first = farthestFrom(outline.front());
     const cv::Point opposite = farthestFrom(first);
     const auto leftOfDiagonal = [&](cv::Point point) { return (point - first).cross(opposite - first); };
-    return {first, Farthest(outline, leftOfDiagonal), opposite,
-            Farthest(outline, [&](cv::Point point) { return -leftOfDiagonal(point); })};
+    // Both sides of the diagonal in one pass.
+    cv::Point left = outline.front();
+    cv::Point right = outline.front();
+    double mostLeft = leftOfDiagonal(left);
+    double mostRight = mostLeft;
+    for (cv::Point point : outline) {
+        const double side = leftOfDiagonal(point);
+        if (side > mostLeft) std::tie(left, mostLeft) = std::pair(point, side);
+        if (side < mostRight) std::tie(right, mostRight) = std::pair(point, side);
+    }
+    return {first, left, opposite, right};
 }
 
 bool CouldBeSquare(const Quad& quad) {
@@ -118,29 +130,43 @@ void QuadFinder::MarkDarkPixels(const cv::Mat1b& grey) {
 }
 
 std::vector<Quad> QuadFinder::TraceQuads() {
+    // An outline starts at a dark pixel whose western neighbour is light, and a row is looked at eight pixels to a
+    // word. A light pixel is 0, a traced one 1 and a dark one 255: the lowest bit of a byte tells light, the highest
+    // dark.
+    static_assert(std::endian::native == std::endian::little && kLight == 0 && kTraced == 1 && kDark == 255);
+    constexpr int kWord = sizeof(std::uint64_t);
+    constexpr std::uint64_t kLowBits = 0x0101010101010101;
+    constexpr std::uint64_t kHighBits = kLowBits << 7;
+    const auto load = [](const std::uint8_t* bytes) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes, kWord);
+        return word;
+    };
     std::vector<Quad> quads;
     const std::size_t longest = 6 * std::min(mask.rows, mask.cols);
-    constexpr int kWord = sizeof(std::uint64_t);
     for (int y = 1; y < mask.rows; y += kSearchedRowStep) {
         const std::uint8_t* row = mask[y];
         const auto startAt = [&](int x) {
             TraceOutline({x, y});
             if (const std::optional<Quad> quad = FitQuad(outline, longest)) quads.push_back(*quad);
         };
-        for (int x = 1; x < mask.cols;) {
-            // Most of a row is light, or dark, for eight pixels at a time, where only the first could start an outline.
-            // A trace never makes a pixel light, so none in between can start one afterwards.
-            if (x + kWord <= mask.cols) {
-                std::uint64_t word;
-                std::memcpy(&word, row + x, kWord);
-                if (word == 0 || word == ~std::uint64_t{0}) {
-                    if (word != 0 && row[x - 1] == kLight) startAt(x);
-                    x += kWord;
-                    continue;
-                }
+        std::uint64_t lightBefore = row[0] == kLight;
+        int x = 1;
+        for (; x + kWord <= mask.cols; x += kWord) {
+            const std::uint64_t light = ~load(row + x) & kLowBits;
+            const std::uint64_t lightWest = (light << 8 | lightBefore) << 7;
+            std::uint64_t starts = load(row + x) & kHighBits & lightWest;
+            while (starts != 0) {
+                const int at = std::countr_zero(starts) / 8;
+                startAt(x + at);
+                // A trace may have taken dark pixels further along, but never makes one light.
+                const std::uint64_t done = (std::uint64_t{2} << (8 * at + 7)) - 1;
+                starts = load(row + x) & kHighBits & lightWest & ~done;
             }
+            lightBefore = light >> (8 * kWord - 8);
+        }
+        for (; x < mask.cols; ++x) {
             if (row[x] == kDark && row[x - 1] == kLight) startAt(x);
-            ++x;
         }
     }
     return quads;
