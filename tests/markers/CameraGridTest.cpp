@@ -90,6 +90,28 @@ TEST_P(CameraGrid, ReadsNoWrongIdWithLittleMarginOrContrast) {
     }
 }
 
+// A tile on a grey card, cut close or with no margin at all: the card is even all round the marker, but it is not the
+// paper, which the cells that spell the id show. Taken for the paper, it left every marker unread.
+TEST_P(CameraGrid, ReadsNearlyEveryMarkerOnAGreyCard) {
+    const cv::Vec4b card(150, 150, 146, 255);
+    const Sharpness sharpness = GetParam();
+    Reader reader;
+    for (const float margin : {0.0f, 0.5f}) {
+        for (const float width : {50.0f, 90.0f, 150.0f}) {
+            for (const float turn : {0.0f, 12.0f}) {
+                SCOPED_TRACE(testing::Message()
+                             << width << " px, " << sharpness.Name() << ", turned " << turn << ", margin " << margin);
+                const MarkerSheet sheet({640, 480}, width, turn, sharpness, 91 + std::uint64_t(width),
+                                        {.margin = margin, .beyond = card});
+                reader.Detect(sheet.picture);
+                const Tally ours(sheet.ids, reader.markers.Ids());
+                EXPECT_EQ(ours.wrong, 0);
+                EXPECT_GE(ours.found, 0.95 * sheet.ids.size());
+            }
+        }
+    }
+}
+
 TEST_P(CameraGrid, ReadsCloseUpsOfOneOrTwoTilesAsAPhoneTakesThem) {
     const Sharpness sharpness = GetParam();
     for (std::uint64_t seed = 1; seed <= 4; ++seed) {

@@ -198,6 +198,15 @@ Cells SampleCells(const cv::Mat1b& grey, const Quad& quad) {
     return cells;
 }
 
+/// The mean of the five brightest cells that spell the id.
+float BrightestData(const Cells& cells) {
+    std::array<float, kDataCells * kDataCells> data;
+    for (int i = 0; i < kDataCells * kDataCells; ++i)
+        data[i] = cells(kFirstData + i / kDataCells, kFirstData + i % kDataCells);
+    std::ranges::nth_element(data, data.begin() + kDataCells, std::greater{});
+    return std::accumulate(data.begin(), data.begin() + kDataCells, 0.0f) / kDataCells;
+}
+
 float RingMean(const Cells& cells, int ring) {
     float sum = 0;
     ForRing(ring, [&](int row, int column) { sum += cells(row, column); });
@@ -212,19 +221,13 @@ public:
         InkToPaper scale;
         scale.ink = RingMean(sharp, kBorderRing);
         scale.paper = RingMean(blurred, kMarginRing);
-        // The margin is the paper where it is plain all round, and then it also tells how the light falls across the
-        // marker. A tile may lie on a dark desk or a grey card, though, and then the paper is the five brightest cells
-        // that spell the id, since every row spells at least one white cell.
-        bool plain = true;
+        // The margin is the paper where it is plain all round and as light as the cells that spell the id, and then it
+        // also tells how the light falls across the marker. A tile may lie on a dark desk or a grey card, though, and
+        // then the paper is the five brightest cells that spell the id, since every row spells at least one white
+        // cell. Blur darkens those as much as the margin, or more, since a white cell may have ink all round.
+        bool plain = (scale.paper - scale.ink) > kPlainMargin * (BrightestData(blurred) - scale.ink);
         ForRing(kMarginRing, [&](int row, int column) { plain &= scale.Share(blurred(row, column)) > kPlainMargin; });
-        if (!plain) {
-            std::array<float, kDataCells * kDataCells> data;
-            for (int i = 0; i < kDataCells * kDataCells; ++i) {
-                data[i] = sharp(kFirstData + i / kDataCells, kFirstData + i % kDataCells);
-            }
-            std::ranges::nth_element(data, data.begin() + kDataCells, std::greater{});
-            scale.paper = std::accumulate(data.begin(), data.begin() + kDataCells, 0.0f) / kDataCells;
-        }
+        if (!plain) scale.paper = BrightestData(sharp);
         if (LevelOf(scale.paper) - LevelOf(scale.ink) < kLeastContrast) return {};
         if (!plain) return scale;
         float spread = 0;
