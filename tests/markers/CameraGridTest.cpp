@@ -112,6 +112,22 @@ TEST_P(CameraGrid, ReadsNearlyEveryMarkerOnAGreyCard) {
     }
 }
 
+// Small tiles cut close on a dark desk: the surroundings are mostly desk, so that a share of their mean leaves the
+// border as light as the margin. The middle between the desk and the paper keeps them apart.
+TEST(CameraGridSmall, ReadsMostTilesOfSixteenPixelsCutCloseOnADarkDesk) {
+    Reader reader;
+    for (const float turn : {0.0f, 12.0f}) {
+        SCOPED_TRACE(testing::Message() << "turned " << turn);
+        const MarkerSheet sheet({640, 480}, 16, turn, kSharpnesses[1], 93,
+                                {.margin = 0.5f, .beyond = {92, 64, 44, 255}});
+        reader.Detect(sheet.picture);
+        const Tally ours(sheet.ids, reader.markers.Ids());
+        EXPECT_EQ(ours.wrong, 0);
+        EXPECT_GE(ours.found, 0.6 * sheet.ids.size());
+        EXPECT_GE(ours.found, Tally(sheet.ids, ReadByOpenCv(sheet.picture)).found);
+    }
+}
+
 TEST_P(CameraGrid, ReadsCloseUpsOfOneOrTwoTilesAsAPhoneTakesThem) {
     const Sharpness sharpness = GetParam();
     for (std::uint64_t seed = 1; seed <= 4; ++seed) {

@@ -36,9 +36,15 @@ void KeepOneOfEach(std::vector<Marker>& markers) {
 std::vector<Marker> MarkerFinder::Find(const Frame& frame) {
     frame.ToUprightGrey(grey);
     std::vector<Marker> markers;
-    for (const Quad& outline : quadFinder.Find(grey)) {
-        if (const std::optional<Marker> marker = ReadMarker(grey, outline)) markers.push_back(*marker);
-    }
+    const auto read = [&](const std::vector<Quad>& outlines) {
+        for (const Quad& outline : outlines) {
+            if (const std::optional<Marker> marker = ReadMarker(grey, outline)) markers.push_back(*marker);
+        }
+    };
+    read(quadFinder.Find(grey));
+    std::vector<Quad> found;
+    for (const Marker& marker : markers) found.push_back(marker.corners);
+    read(quadFinder.LookAgain(grey, found));
     KeepOneOfEach(markers);
     return markers;
 }

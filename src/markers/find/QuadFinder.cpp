@@ -24,6 +24,12 @@ constexpr int kWindowsPerPicture = 24;
 constexpr double kDarkShare = 0.92;
 constexpr double kNoiseAllowance = 6;
 
+/// A second look takes the middle between the darkest and the lightest of the surroundings, where they are this many
+/// levels apart: less is the grain of plain paper or a plain desk.
+constexpr int kLeastRange = 32;
+/// The markers read are left out of it, and a little beyond their corners, where a neighbour may touch them.
+constexpr float kReadReach = 1.15f;
+
 constexpr std::uint8_t kLight = 0;
 constexpr std::uint8_t kTraced = 1;
 constexpr std::uint8_t kDark = 255;
@@ -83,16 +89,30 @@ std::optional<Quad> FitQuad(const Outline& outline, std::size_t longest) {
 
 std::vector<Quad> QuadFinder::Find(const cv::Mat1b& grey) {
     if (std::min(grey.cols, grey.rows) < kShortestSide) return {};
-    MeasureSurroundings(grey);
+    window = std::max(5, std::min(grey.cols, grey.rows) / kThumbnailScale / kWindowsPerPicture) | 1;
+    cv::resize(grey, thumbnail, grey.size() / kThumbnailScale, 0, 0, cv::INTER_LINEAR);
+    cv::blur(thumbnail, levels, {window, window});
+    levels.convertTo(levels, -1, kDarkShare, -kNoiseAllowance);
     MarkDarkPixels(grey);
     return TraceQuads();
 }
 
-void QuadFinder::MeasureSurroundings(const cv::Mat1b& grey) {
-    const int window = std::max(5, std::min(grey.cols, grey.rows) / kThumbnailScale / kWindowsPerPicture) | 1;
-    cv::resize(grey, thumbnail, grey.size() / kThumbnailScale, 0, 0, cv::INTER_LINEAR);
-    cv::blur(thumbnail, thumbnail, {window, window});
-    thumbnail.convertTo(thumbnail, -1, kDarkShare, -kNoiseAllowance);
+std::vector<Quad> QuadFinder::LookAgain(const cv::Mat1b& grey, const std::vector<Quad>& read) {
+    if (std::min(grey.cols, grey.rows) < kShortestSide || grey.size() != mask.size()) return {};
+    const cv::Mat square = cv::getStructuringElement(cv::MORPH_RECT, {window, window});
+    cv::erode(thumbnail, darkest, square);
+    cv::dilate(thumbnail, lightest, square);
+    cv::addWeighted(darkest, 0.5, lightest, 0.5, 0, levels);
+    cv::subtract(lightest, darkest, lightest);
+    levels.setTo(0, lightest < kLeastRange);
+    MarkDarkPixels(grey);
+    for (const Quad& quad : read) {
+        const cv::Point2f centre = Centre(quad);
+        std::array<cv::Point, 4> around;
+        for (int i = 0; i < 4; ++i) around[i] = centre + (quad[i] - centre) * kReadReach;
+        cv::fillConvexPoly(mask, around.data(), around.size(), kLight);
+    }
+    return TraceQuads();
 }
 
 void QuadFinder::MarkDarkPixels(const cv::Mat1b& grey) {
@@ -102,19 +122,19 @@ void QuadFinder::MarkDarkPixels(const cv::Mat1b& grey) {
     darkBelow.create(grey.size());
     blocks.clear();
     for (int x = 0; x < grey.cols; ++x) {
-        const int column = x * thumbnail.cols / grey.cols;
+        const int column = x * levels.cols / grey.cols;
         if (blocks.empty() || blocks.back().column != column) blocks.push_back({x, 0, column});
         ++blocks.back().width;
     }
     int previous = -1;
     for (int y = 0; y < grey.rows; ++y) {
         std::uint8_t* below = darkBelow[y];
-        const int row = y * thumbnail.rows / grey.rows;
+        const int row = y * levels.rows / grey.rows;
         if (row == previous) {
             std::copy_n(darkBelow[y - 1], grey.cols, below);
             continue;
         }
-        const std::uint8_t* level = thumbnail[row];
+        const std::uint8_t* level = levels[row];
         for (const Block& block : blocks) {
             if (block.width == kThumbnailScale) {  // most are, and a word is quicker to store than to set bytes
                 const std::uint32_t four = level[block.column] * 0x01010101u;

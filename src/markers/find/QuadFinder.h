@@ -17,16 +17,24 @@ struct Outline {
 /// picture to the next.
 class QuadFinder {
 public:
+    /// The shapes darker than their surroundings.
     std::vector<Quad> Find(const cv::Mat1b& grey);
+    /// After `Find` in the same picture, the shapes darker than the middle between the darkest and the lightest of
+    /// their surroundings, away from the markers `read`. Ink as dark as a sleeve or a desk beside it, and low contrast,
+    /// show in one look or the other.
+    std::vector<Quad> LookAgain(const cv::Mat1b& grey, const std::vector<Quad>& read);
 
 private:
-    /// The level below which a pixel is dark, in a thumbnail.
-    void MeasureSurroundings(const cv::Mat1b& grey);
     void MarkDarkPixels(const cv::Mat1b& grey);
     std::vector<Quad> TraceQuads();
     void TraceOutline(cv::Point start);
 
+    int window = 0;  ///< the side of the surroundings, in the thumbnail
     cv::Mat1b thumbnail;
+    cv::Mat1b darkest;
+    cv::Mat1b lightest;
+    /// The level below which a pixel is dark, in the thumbnail and in the picture.
+    cv::Mat1b levels;
     cv::Mat1b darkBelow;
     /// The runs of the picture's columns that take their level from one column of the thumbnail.
     struct Block {
