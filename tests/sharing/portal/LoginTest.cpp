@@ -12,6 +12,7 @@
 #include "sharing/portal/PortalTesting.h"
 #include "sharing/portal/cloud/LoginCode.h"
 #include "sharing/qr/QRCodec.h"
+#include "sharing/qr/QRScanner.h"
 #include "support/LogWatch.h"
 
 namespace {
@@ -258,8 +259,19 @@ TEST(Login, BringsBackNothingThatWasDeletedOrReplacedHereUntilASynchronisationHa
         return false;
     };
     EXPECT_FALSE(isAskedWithin(2));
+    // Then a blank picture, for as many searches as it takes a code to count as out of sight: a busy machine may
+    // finish only a few in a second.
     game.camera->pictures = {std::make_shared<Bitmap>(Bitmap{640, 640, Bytes(4 * 640 * 640, 230)})};
-    EXPECT_FALSE(isAskedWithin(1));
+    const Ref<QRScanner> scanner = Scenes::Find<QRScanner>(Search::All);
+    ASSERT_TRUE(scanner);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    for (int searches = 0, wasDecoding = 0; searches < 8 && std::chrono::steady_clock::now() < giveUp;) {
+        game->Step(1);
+        const bool decoding = scanner->IsDecoding();
+        searches += wasDecoding && !decoding;
+        wasDecoding = decoding;
+        ASSERT_FALSE(game->IsShown("ReplaceLibraryConfirmation"));
+    }
     ShowToCamera(game, game.portal.Url() + "/school/quests.xml");
     game->WaitFor("ReplaceLibraryConfirmation", 1e5f);
     EXPECT_EQ(std::ranges::count(game.portal.TakeRequests(), "file"), 2);
