@@ -216,20 +216,13 @@ float RingMean(const Cells& cells, int ring) {
 /// The scale from ink (0) to paper (1), under light that may fall off across the marker.
 class InkToPaper {
 public:
-    /// `sharp` is the light of the cells with the blur taken out, `blurred` as it was sampled.
-    static std::optional<InkToPaper> Measure(const Cells& sharp, const Cells& blurred) {
+    /// The paper as the margin shows it, and how the light falls across the marker, where the margin is plain all round
+    /// once that fall is taken out, and as light as the cells that spell the id. `sharp` is the light of the cells
+    /// with the blur taken out, `blurred` as it was sampled.
+    static std::optional<InkToPaper> FromMargin(const Cells& sharp, const Cells& blurred) {
         InkToPaper scale;
         scale.ink = RingMean(sharp, kBorderRing);
         scale.paper = RingMean(blurred, kMarginRing);
-        // The margin is the paper where it is plain all round and as light as the cells that spell the id, and then it
-        // also tells how the light falls across the marker. A tile may lie on a dark desk or a grey card, though, and
-        // then the paper is the five brightest cells that spell the id, since every row spells at least one white
-        // cell. Blur darkens those as much as the margin, or more, since a white cell may have ink all round.
-        bool plain = (scale.paper - scale.ink) > kPlainMargin * (BrightestData(blurred) - scale.ink);
-        ForRing(kMarginRing, [&](int row, int column) { plain &= scale.Share(blurred(row, column)) > kPlainMargin; });
-        if (!plain) scale.paper = BrightestData(sharp);
-        if (LevelOf(scale.paper) - LevelOf(scale.ink) < kLeastContrast) return {};
-        if (!plain) return scale;
         float spread = 0;
         ForRing(kMarginRing, [&](int row, int column) {
             const cv::Point2f place(column - kMiddle, row - kMiddle);
@@ -237,7 +230,21 @@ public:
             spread += place.x * place.x;
         });
         scale.slope /= spread;
-        return scale;
+        bool plain = (scale.paper - scale.ink) > kPlainMargin * (BrightestData(blurred) - scale.ink);
+        ForRing(kMarginRing, [&](int row, int column) {
+            plain &= scale(blurred(row, column), cv::Point2f(column - kMiddle, row - kMiddle)) > kPlainMargin;
+        });
+        return plain ? scale.WithContrast() : std::nullopt;
+    }
+
+    /// The paper as the five brightest cells that spell the id show it, since every row spells at least one white
+    /// cell: for a tile on a dark desk or a grey card, and for light that does not fall evenly. Blur darkens those as
+    /// much as the margin, or more, since a white cell may have ink all round.
+    static std::optional<InkToPaper> FromCells(const Cells& sharp) {
+        InkToPaper scale;
+        scale.ink = RingMean(sharp, kBorderRing);
+        scale.paper = BrightestData(sharp);
+        return scale.WithContrast();
     }
 
     /// `place` is in cells, from the middle cell.
@@ -248,6 +255,11 @@ public:
 
 private:
     float Share(float brightness) const { return (brightness - ink) / (paper - ink); }
+
+    std::optional<InkToPaper> WithContrast() const {
+        if (LevelOf(paper) - LevelOf(ink) < kLeastContrast) return {};
+        return *this;
+    }
 
     float paper = 0;
     float ink = 0;
@@ -447,22 +459,30 @@ std::optional<Marker> ReadMarker(const cv::Mat1b& grey, const Quad& found) {
 
     const Cells brightness = SampleCells(grey, outline.corners);
     const Cells unblurred = Unblurred(brightness, std::max(outline.blur / PixelsPerCell(outline.corners), kLeastBlur));
-    const std::optional<InkToPaper> scale = InkToPaper::Measure(unblurred, brightness);
-    if (!scale) return {};
-    const Cells margin = Normalised(brightness, *scale);
-    if (!HasMargin(margin, kAnyMargin)) return {};
-    Cells sharp = Normalised(unblurred, *scale);
-    if (!HasBorder(sharp)) return {};
-    for (int turn = 0; turn < 4; ++turn) {
-        if (const std::optional<int> id = ReadUpright(sharp)) {
-            if (MarkerCode::IsPlainStripes(*id) && !HasMargin(margin, kStripesMargin)) return {};
-            const float misfit = Misfit(grey, outline, *scale, sharp, *id);
-            if (misfit >= 1) return {};
-            return Marker{*id, outline.corners, misfit};
+    const auto readOn = [&](const InkToPaper& scale) -> std::optional<Marker> {
+        const Cells margin = Normalised(brightness, scale);
+        if (!HasMargin(margin, kAnyMargin)) return {};
+        Cells sharp = Normalised(unblurred, scale);
+        if (!HasBorder(sharp)) return {};
+        Quad corners = outline.corners;
+        for (int turn = 0; turn < 4; ++turn) {
+            if (const std::optional<int> id = ReadUpright(sharp)) {
+                if (MarkerCode::IsPlainStripes(*id) && !HasMargin(margin, kStripesMargin)) return {};
+                const float misfit = Misfit(grey, {corners, outline.blur}, scale, sharp, *id);
+                if (misfit >= 1) return {};
+                return Marker{*id, corners, misfit};
+            }
+            sharp = FromNextCorner(sharp);
+            std::ranges::rotate(corners, corners.begin() + 1);
         }
-        sharp = FromNextCorner(sharp);
-        std::ranges::rotate(outline.corners, outline.corners.begin() + 1);
+        return {};
+    };
+    // The margin, where it is plain, tells best how the light falls; but light that falls unevenly across a marker can
+    // mislead it, and then the cells may still tell the paper.
+    if (const std::optional<InkToPaper> scale = InkToPaper::FromMargin(unblurred, brightness)) {
+        if (std::optional<Marker> marker = readOn(*scale)) return marker;
     }
+    if (const std::optional<InkToPaper> scale = InkToPaper::FromCells(unblurred)) return readOn(*scale);
     return {};
 }
 

@@ -24,9 +24,12 @@ constexpr int kWindowsPerPicture = 24;
 constexpr double kDarkShare = 0.92;
 constexpr double kNoiseAllowance = 6;
 
-/// A second look takes the middle between the darkest and the lightest of the surroundings, where they are this many
+/// A second look takes a level between the darkest and the lightest of the surroundings, where they are this many
 /// levels apart: less is the grain of plain paper or a plain desk.
 constexpr int kLeastRange = 32;
+/// The level lies this share of the way up from the darkest. Where two dark squares meet at a corner, blur leaves the
+/// pixels between them halfway from dark to light, and a level below halfway keeps the squares apart.
+constexpr double kSecondLookShare = 0.4;
 /// The markers read are left out of it, and a little beyond their corners, where a neighbour may touch them.
 constexpr float kReadReach = 1.15f;
 
@@ -102,7 +105,7 @@ std::vector<Quad> QuadFinder::LookAgain(const cv::Mat1b& grey, const std::vector
     const cv::Mat square = cv::getStructuringElement(cv::MORPH_RECT, {window, window});
     cv::erode(thumbnail, darkest, square);
     cv::dilate(thumbnail, lightest, square);
-    cv::addWeighted(darkest, 0.5, lightest, 0.5, 0, levels);
+    cv::addWeighted(darkest, 1 - kSecondLookShare, lightest, kSecondLookShare, 0, levels);
     cv::subtract(lightest, darkest, lightest);
     levels.setTo(0, lightest < kLeastRange);
     MarkDarkPixels(grey);

@@ -19,9 +19,9 @@ class QuadFinder {
 public:
     /// The shapes darker than their surroundings.
     std::vector<Quad> Find(const cv::Mat1b& grey);
-    /// After `Find` in the same picture, the shapes darker than the middle between the darkest and the lightest of
-    /// their surroundings, away from the markers `read`. Ink as dark as a sleeve or a desk beside it, and low contrast,
-    /// show in one look or the other.
+    /// After `Find` in the same picture, the shapes darker than a level a little below the middle between the darkest
+    /// and the lightest of their surroundings, away from the markers `read`. Ink as dark as a sleeve or a desk beside
+    /// it, low contrast, and squares that touch at a corner show in one look or the other.
     std::vector<Quad> LookAgain(const cv::Mat1b& grey, const std::vector<Quad>& read);
 
 private:
