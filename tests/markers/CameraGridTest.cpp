@@ -64,8 +64,9 @@ TEST_P(CameraGrid, FindsAtLeastWhatOpenCvFindsInEveryCellAndEveryMarkerFrom28Pix
 
 // A tile cut close, on a dark desk or a grey card, and a dim picture: the margin from paper down to the desk's colour,
 // and ink and paper 24 levels apart. What is read there must be right; a reader that takes half a dark margin for
-// paper reads ids that are not there.
-TEST_P(CameraGrid, ReadsNoWrongIdWithLittleMarginOrContrast) {
+// paper reads ids that are not there. OpenCV's detector, a little luckier with its thresholds, now and then finds one
+// marker more in a sheet of a few hundred.
+TEST_P(CameraGrid, ReadsAsMuchAsOpenCvAndNoWrongIdWithLittleMarginOrContrast) {
     const cv::Vec4b desk(92, 64, 44, 255), card(150, 150, 146, 255);
     const Print prints[] = {
         {.margin = 0.5f, .beyond = desk},
@@ -85,7 +86,10 @@ TEST_P(CameraGrid, ReadsNoWrongIdWithLittleMarginOrContrast) {
                              << ", beyond " << int(print.beyond[0]));
                 const MarkerSheet sheet({640, 480}, width, turn, sharpness, 77 + std::uint64_t(width), print);
                 reader.Detect(sheet.picture);
-                EXPECT_EQ(Tally(sheet.ids, reader.markers.Ids()).wrong, 0);
+                const Tally ours(sheet.ids, reader.markers.Ids());
+                EXPECT_EQ(ours.wrong, 0);
+                const int theirs = Tally(sheet.ids, ReadByOpenCv(sheet.picture)).found;
+                EXPECT_GE(ours.found, theirs - int(sheet.ids.size()) / 100) << "of " << sheet.ids.size();
             }
         }
     }
@@ -143,7 +147,8 @@ TEST(CameraGridLight, ReadsMarkersWhoseLightHalvesAcrossThem) {
         sheet.picture.forEach([&](cv::Vec4b& colour, const int* at) {
             const float light = 0.55f + 0.45f * std::sin(2 * CV_PI * (at[1] + 0.7f * at[0]) / period);
             for (int channel = 0; channel < 3; ++channel) {
-                colour[channel] = cv::saturate_cast<std::uint8_t>(255 * std::pow(light, 1 / 2.2f) * colour[channel] / 255);
+                colour[channel] =
+                    cv::saturate_cast<std::uint8_t>(255 * std::pow(light, 1 / 2.2f) * colour[channel] / 255);
             }
         });
         reader.Detect(sheet.picture);
@@ -179,7 +184,8 @@ TEST(CameraGridCorners, ReadsMarkersThatTouchANeighboursInkAtTheirCorners) {
     int ours = 0, theirs = 0, wrong = 0;
     for (const float blur : {0.5f, 0.8f, 1.2f}) {
         for (const float turn : {0.0f, 20.0f, 45.0f}) {
-            Shot shot{.frame = {640, 480}, .turn = turn, .blur = blur, .noise = 2, .camera = {.mosaic = true, .quality = 90}};
+            Shot shot{
+                .frame = {640, 480}, .turn = turn, .blur = blur, .noise = 2, .camera = {.mosaic = true, .quality = 90}};
             shot.Fit({{0, 0}, cv::Size2f(board.size())});
             const Image picture = shot.Photograph(Table(board.clone()));
             Reader reader;
@@ -192,6 +198,43 @@ TEST(CameraGridCorners, ReadsMarkersThatTouchANeighboursInkAtTheirCorners) {
     }
     EXPECT_EQ(wrong, 0);
     EXPECT_GE(ours, theirs) << "of " << 9 * laid.size();
+}
+
+// A cheap webcam sharpens hard: a bright halo runs round each black cell and a dark one inside each white cell.
+TEST(CameraGridHalos, ReadsAtLeastWhatOpenCvReadsWhenTheCameraSharpensHard) {
+    Reader reader;
+    for (const float sharpening : {1.5f, 2.5f}) {
+        for (const float width : {20.0f, 28.0f, 50.0f, 90.0f}) {
+            for (const float turn : {0.0f, 12.0f}) {
+                SCOPED_TRACE(testing::Message() << width << " px, sharpened by " << sharpening << ", turned " << turn);
+                const MarkerSheet sheet({640, 480}, width, turn, {.sharpening = sharpening}, 11 + std::uint64_t(width));
+                reader.Detect(sheet.picture);
+                const Tally ours(sheet.ids, reader.markers.Ids());
+                EXPECT_EQ(ours.wrong, 0);
+                EXPECT_GE(ours.found, Tally(sheet.ids, ReadByOpenCv(sheet.picture)).found) << "of " << sheet.ids.size();
+            }
+        }
+    }
+}
+
+// Markers of 9 to 14 pixels, as a photograph scaled down shows them: fewer than two pixels a cell at the least. At 9
+// pixels either reader finds only the odd marker that happens to lie well on the pixels.
+TEST(CameraGridSmall, ReadsAtLeastWhatOpenCvReadsDownToNinePixels) {
+    Reader reader;
+    for (const Sharpness& sharpness : kSharpnesses) {
+        for (const float width : {9.0f, 10.5f, 12.0f, 14.0f}) {
+            for (const float turn : {0.0f, 12.0f}) {
+                SCOPED_TRACE(testing::Message() << width << " px, " << sharpness.Name() << ", turned " << turn);
+                // A smaller picture, since a large one holds more markers than there are ids.
+                const MarkerSheet sheet({320, 240}, width, turn, sharpness, 13 + std::uint64_t(width));
+                reader.Detect(sheet.picture);
+                const Tally ours(sheet.ids, reader.markers.Ids());
+                EXPECT_EQ(ours.wrong, 0);
+                const int theirs = Tally(sheet.ids, ReadByOpenCv(sheet.picture)).found;
+                EXPECT_GE(ours.found, theirs - int(sheet.ids.size()) / 100) << "of " << sheet.ids.size();
+            }
+        }
+    }
 }
 
 TEST_P(CameraGrid, ReadsCloseUpsOfOneOrTwoTilesAsAPhoneTakesThem) {

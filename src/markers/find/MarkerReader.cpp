@@ -231,8 +231,10 @@ public:
         });
         scale.slope /= spread;
         bool plain = (scale.paper - scale.ink) > kPlainMargin * (BrightestData(blurred) - scale.ink);
+        scale.even = plain;
         ForRing(kMarginRing, [&](int row, int column) {
             plain &= scale(blurred(row, column), cv::Point2f(column - kMiddle, row - kMiddle)) > kPlainMargin;
+            scale.even &= scale.Share(blurred(row, column)) > kPlainMargin;
         });
         return plain ? scale.WithContrast() : std::nullopt;
     }
@@ -246,6 +248,10 @@ public:
         scale.paper = BrightestData(sharp);
         return scale.WithContrast();
     }
+
+    /// Whether the margin is plain even with the light taken as even. Only then is it sure to be the paper: a fall of
+    /// the light that is not straight can mislead the margin.
+    bool Even() const { return even; }
 
     /// `place` is in cells, from the middle cell.
     float operator()(float brightness, cv::Point2f place) const {
@@ -264,6 +270,7 @@ private:
     float paper = 0;
     float ink = 0;
     cv::Point2f slope;
+    bool even = false;
 };
 
 Cells Normalised(const Cells& brightness, const InkToPaper& scale) {
@@ -481,6 +488,7 @@ std::optional<Marker> ReadMarker(const cv::Mat1b& grey, const Quad& found) {
     // mislead it, and then the cells may still tell the paper.
     if (const std::optional<InkToPaper> scale = InkToPaper::FromMargin(unblurred, brightness)) {
         if (std::optional<Marker> marker = readOn(*scale)) return marker;
+        if (scale->Even()) return {};
     }
     if (const std::optional<InkToPaper> scale = InkToPaper::FromCells(unblurred)) return readOn(*scale);
     return {};
