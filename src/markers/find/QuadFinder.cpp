@@ -25,8 +25,8 @@ constexpr double kDarkShare = 0.92;
 constexpr double kNoiseAllowance = 6;
 
 /// A second look takes a level between the darkest and the lightest of the surroundings, where they are this many
-/// levels apart: a dim classroom leaves ink and paper only 24 levels apart, while the thumbnail smooths the grain of
-/// plain paper or a plain desk to less.
+/// levels apart: a dim classroom leaves ink and paper only 24 levels apart. The thumbnail smooths most of the grain of
+/// plain paper or a plain desk to less; what it leaves costs only a few specks to trace, which read as no marker.
 constexpr int kLeastRange = 16;
 /// The level lies this share of the way up from the darkest. Where two dark squares meet at a corner, blur leaves the
 /// pixels between them halfway from dark to light, and a level below halfway keeps the squares apart.
