@@ -165,39 +165,45 @@ TEST(CameraGridCorners, ReadsMarkersThatTouchANeighboursInkAtTheirCorners) {
     constexpr int kCell = 12;  // pixels of the board a cell
     constexpr int kSquare = kCells * kCell;
     constexpr int kSquares = 9;
-    constexpr int kBleed = 2;  // the ink of a printer spreads: squares that meet at a corner overlap a little
-    Image board(kSquares * kSquare, kSquares * kSquare, kMarkerWhite);
-    std::vector<int> laid;
-    for (int row = 0; row < kSquares; ++row) {
-        for (int column = row % 2; column < kSquares; column += 2) {
-            const cv::Rect square(column * kSquare, row * kSquare, kSquare, kSquare);
-            if (row % 2 == 0) {
-                board(cv::Rect(square.tl() - cv::Point(kBleed, kBleed), square.br() + cv::Point(kBleed, kBleed)) &
-                      cv::Rect({}, board.size()))
-                    .setTo(kMarkerBlack);
-                continue;
+    // The ink of a printer spreads: squares that meet at a corner overlap a little, by a sixth or a quarter of a cell.
+    for (const int bleed : {2, 3}) {
+        SCOPED_TRACE(testing::Message() << "ink spread by " << bleed << " of " << kCell);
+        Image board(kSquares * kSquare, kSquares * kSquare, kMarkerWhite);
+        std::vector<int> laid;
+        for (int row = 0; row < kSquares; ++row) {
+            for (int column = row % 2; column < kSquares; column += 2) {
+                const cv::Rect square(column * kSquare, row * kSquare, kSquare, kSquare);
+                if (row % 2 == 0) {
+                    board(cv::Rect(square.tl() - cv::Point(bleed, bleed), square.br() + cv::Point(bleed, bleed)) &
+                          cv::Rect({}, board.size()))
+                        .setTo(kMarkerBlack);
+                    continue;
+                }
+                laid.push_back(4 * int(laid.size()) + 1);
+                MarkerImage(laid.back(), kCell)(cv::Rect(kCell, kCell, kSquare, kSquare)).copyTo(board(square));
             }
-            laid.push_back(4 * int(laid.size()) + 1);
-            MarkerImage(laid.back(), kCell)(cv::Rect(kCell, kCell, kSquare, kSquare)).copyTo(board(square));
         }
-    }
-    int ours = 0, theirs = 0, wrong = 0;
-    for (const float blur : {0.5f, 0.8f, 1.2f}) {
-        for (const float turn : {0.0f, 20.0f, 45.0f}) {
-            Shot shot{
-                .frame = {640, 480}, .turn = turn, .blur = blur, .noise = 2, .camera = {.mosaic = true, .quality = 90}};
-            shot.Fit({{0, 0}, cv::Size2f(board.size())});
-            const Image picture = shot.Photograph(Table(board.clone()));
-            Reader reader;
-            reader.Detect(picture);
-            const Tally found(laid, reader.markers.Ids());
-            ours += found.found;
-            wrong += found.wrong;
-            theirs += Tally(laid, ReadByOpenCv(picture)).found;
+        int ours = 0, theirs = 0, wrong = 0;
+        for (const float blur : {0.5f, 0.8f, 1.2f}) {
+            for (const float turn : {0.0f, 20.0f, 45.0f}) {
+                Shot shot{.frame = {640, 480},
+                          .turn = turn,
+                          .blur = blur,
+                          .noise = 2,
+                          .camera = {.mosaic = true, .quality = 90}};
+                shot.Fit({{0, 0}, cv::Size2f(board.size())});
+                const Image picture = shot.Photograph(Table(board.clone()));
+                Reader reader;
+                reader.Detect(picture);
+                const Tally found(laid, reader.markers.Ids());
+                ours += found.found;
+                wrong += found.wrong;
+                theirs += Tally(laid, ReadByOpenCv(picture)).found;
+            }
         }
+        EXPECT_EQ(wrong, 0);
+        EXPECT_GE(ours, theirs) << "of " << 9 * laid.size();
     }
-    EXPECT_EQ(wrong, 0);
-    EXPECT_GE(ours, theirs) << "of " << 9 * laid.size();
 }
 
 // A cheap webcam sharpens hard: a bright halo runs round each black cell and a dark one inside each white cell.

@@ -299,6 +299,29 @@ float PixelsPerCell(const Quad& quad) {
     return perimeter / (4 * kCells);
 }
 
+/// The inverse of a symmetric, positive definite matrix, by elimination, which needs no pivots for such a matrix. A
+/// general inverse spends most of its time on what a matrix of a fixed size does not need.
+template <int N>
+cv::Matx<float, N, N> InverseOfPositive(cv::Matx<float, N, N> matrix) {
+    cv::Matx<float, N, N> inverse = cv::Matx<float, N, N>::eye();
+    for (int pivot = 0; pivot < N; ++pivot) {
+        const float scale = 1 / matrix(pivot, pivot);
+        for (int column = 0; column < N; ++column) {
+            matrix(pivot, column) *= scale;
+            inverse(pivot, column) *= scale;
+        }
+        for (int row = 0; row < N; ++row) {
+            const float factor = matrix(row, pivot);
+            if (row == pivot || factor == 0) continue;
+            for (int column = 0; column < N; ++column) {
+                matrix(row, column) -= factor * matrix(pivot, column);
+                inverse(row, column) -= factor * inverse(pivot, column);
+            }
+        }
+    }
+    return inverse;
+}
+
 /// Takes back what blur has mixed into each cell from its neighbours, given the blur in cells. Each cell was sampled a
 /// quarter of a cell either side of its middle, and the blur mixes rows and columns alike.
 Cells Unblurred(const Cells& cells, float blur) {
@@ -310,7 +333,7 @@ Cells Unblurred(const Cells& cells, float blur) {
     for (int sampled = 0; sampled < kGrid; ++sampled) {
         for (int cell = 0; cell < kGrid; ++cell) mixing(sampled, cell) = mixed[cell - sampled + kGrid - 1];
     }
-    const cv::Matx<float, kGrid, kGrid> unmixing = mixing.inv(cv::DECOMP_LU);
+    const cv::Matx<float, kGrid, kGrid> unmixing = InverseOfPositive(mixing);
     return unmixing * cells * unmixing.t();
 }
 

@@ -12,6 +12,7 @@ namespace Vision {
 namespace {
 
 constexpr int kShortestSide = 8;
+constexpr std::size_t kLeastOutline = 3 * kShortestSide;
 
 /// Every marker crosses one of these rows, while most specks of noise lie between them.
 constexpr int kSearchedRowStep = 6;
@@ -77,7 +78,7 @@ bool CouldBeSquare(const Quad& quad) {
 
 /// `longest` is the most steps round a square that fits into the picture.
 std::optional<Quad> FitQuad(const Outline& outline, std::size_t longest) {
-    if (outline.points.size() < 3 * kShortestSide || outline.points.size() > longest) return {};
+    if (outline.points.size() < kLeastOutline || outline.points.size() > longest) return {};
     const cv::Rect& bounds = outline.bounds;
     if (std::min(bounds.width, bounds.height) < kShortestSide) return {};
     const double enclosed = outline.enclosed;
@@ -130,6 +131,7 @@ void QuadFinder::MarkDarkPixels(const cv::Mat1b& grey) {
         if (blocks.empty() || blocks.back().column != column) blocks.push_back({x, 0, column});
         ++blocks.back().width;
     }
+    const bool evenBlocks = grey.cols == kThumbnailScale * levels.cols;
     int previous = -1;
     for (int y = 0; y < grey.rows; ++y) {
         std::uint8_t* below = darkBelow[y];
@@ -139,18 +141,23 @@ void QuadFinder::MarkDarkPixels(const cv::Mat1b& grey) {
             continue;
         }
         const std::uint8_t* level = levels[row];
-        for (const Block& block : blocks) {
-            if (block.width == kThumbnailScale) {  // most are, and a word is quicker to store than to set bytes
-                const std::uint32_t four = level[block.column] * 0x01010101u;
-                std::memcpy(below + block.start, &four, sizeof four);
-            } else {
+        if (evenBlocks) {  // as a picture of a width that four divides has them, in a loop that a compiler vectorises
+            for (int column = 0; column < levels.cols; ++column) {
+                const std::uint32_t four = level[column] * 0x01010101u;
+                std::memcpy(below + kThumbnailScale * column, &four, sizeof four);
+            }
+        } else {
+            for (const Block& block : blocks) {
                 std::fill_n(below + block.start, block.width, level[block.column]);
             }
         }
         previous = row;
     }
     cv::compare(grey, darkBelow, mask, cv::CMP_LT);
-    cv::rectangle(mask, cv::Rect({}, mask.size()), kLight);  // so that no outline leaves the picture
+    // So that no outline leaves the picture.
+    mask.row(0).setTo(kLight);
+    mask.row(mask.rows - 1).setTo(kLight);
+    for (int y = 1; y < mask.rows - 1; ++y) mask(y, 0) = mask(y, mask.cols - 1) = kLight;
 }
 
 std::vector<Quad> QuadFinder::TraceQuads() {
@@ -172,7 +179,11 @@ std::vector<Quad> QuadFinder::TraceQuads() {
         const std::uint8_t* row = mask[y];
         const auto startAt = [&](int x) {
             TraceOutline({x, y});
-            if (const std::optional<Quad> quad = FitQuad(outline, longest)) quads.push_back(*quad);
+            if (const std::optional<Quad> quad = FitQuad(outline, longest)) {
+                quads.push_back(*quad);
+            } else if (pinches.size() >= 2) {
+                FitLoops(longest, quads);
+            }
         };
         std::uint64_t lightBefore = row[0] == kLight;
         int x = 1;
@@ -196,6 +207,82 @@ std::vector<Quad> QuadFinder::TraceQuads() {
     return quads;
 }
 
+/// Where two dark shapes touch at a corner, an outline crosses that corner into the one, goes round it and crosses
+/// back.
+void QuadFinder::FitLoops(std::size_t longest, std::vector<Quad>& quads) {
+    const std::vector<cv::Point>& points = outline.points;
+    const int steps = static_cast<int>(points.size());
+    // Each corner where two shapes touch is crossed twice, there and back, unless the shapes also meet elsewhere.
+    crossings.clear();
+    for (const int step : pinches) {
+        const cv::Point from = points[step];
+        const cv::Point to = points[(step + 1) % steps];
+        const bool forwards = std::pair(from.y, from.x) < std::pair(to.y, to.x);
+        crossings.push_back({forwards ? from : to, forwards ? to : from, step});
+    }
+    std::ranges::sort(crossings, {}, [](const Crossing& crossing) {
+        return std::tuple(crossing.lower.y, crossing.lower.x, crossing.upper.y, crossing.upper.x, crossing.step);
+    });
+    // The steps from a corner there to the corner back go round the shape beyond it, and start where it does.
+    loops.clear();
+    for (std::size_t i = 0; i + 1 < crossings.size(); ++i) {
+        const Crossing& there = crossings[i];
+        const Crossing& back = crossings[i + 1];
+        if (there.lower != back.lower || there.upper != back.upper) continue;
+        loops.push_back({there.step + 1, back.step});
+        ++i;
+    }
+    if (loops.empty()) return;
+    loops.push_back({0, steps});  // the rest
+    std::ranges::sort(loops, {}, [](const Loop& loop) { return std::pair(loop.begin, -loop.end); });
+    // Loops nest, and what the loops inside one leave of its steps is its shape.
+    nesting.clear();
+    for (Loop& loop : loops) {
+        while (!nesting.empty() && loops[nesting.back()].end <= loop.begin) nesting.pop_back();
+        if (!nesting.empty()) {
+            Loop& around = loops[nesting.back()];
+            if (loop.end > around.end) continue;  // crossings that do not nest belong to no loop
+            loop.around = nesting.back();
+            around.largestInside = std::max(around.largestInside, loop.end - loop.begin);
+        }
+        nesting.push_back(static_cast<int>(&loop - loops.data()));
+    }
+    for (std::size_t index = 0; index < loops.size(); ++index) {
+        const Loop& loop = loops[index];
+        // The rest, without loops too short to be shapes, is the outline that was no quad.
+        if ((index == 0 && loop.largestInside < int(kLeastOutline)) || (index > 0 && loop.around < 0)) continue;
+        const auto eachInside = [&](auto visit) {
+            for (std::size_t inside = index + 1; inside < loops.size() && loops[inside].begin < loop.end; ++inside) {
+                if (loops[inside].around == int(index)) visit(loops[inside]);
+            }
+        };
+        std::size_t size = loop.end - loop.begin;
+        eachInside([&](const Loop& inside) { size -= inside.end - inside.begin; });
+        if (size < kLeastOutline || size > longest) continue;
+        std::vector<cv::Point>& shape = piece.points;
+        shape.clear();
+        int step = loop.begin;
+        eachInside([&](const Loop& inside) {
+            shape.insert(shape.end(), points.begin() + step, points.begin() + inside.begin);
+            step = inside.end;
+        });
+        shape.insert(shape.end(), points.begin() + step, points.begin() + loop.end);
+        long twiceEnclosed = 0;
+        cv::Point least = shape.front();
+        cv::Point most = least;
+        cv::Point at = shape.back();
+        for (const cv::Point next : shape) {
+            twiceEnclosed += long(at.x) * next.y - long(next.x) * at.y;
+            least = {std::min(least.x, next.x), std::min(least.y, next.y)};
+            most = {std::max(most.x, next.x), std::max(most.y, next.y)};
+            at = next;
+        }
+        piece.bounds = cv::Rect(least, most + cv::Point(1, 1));
+        piece.enclosed = 0.5 * double(twiceEnclosed);
+        if (const std::optional<Quad> quad = FitQuad(piece, longest)) quads.push_back(*quad);
+    }
+}
+
 /// Walks around the shape with the light side on the left hand, from a pixel whose western neighbour is light, and
 /// measures its bounds and the area that it encloses on the way.
 void QuadFinder::TraceOutline(cv::Point start) {
@@ -215,6 +302,7 @@ void QuadFinder::TraceOutline(cv::Point start) {
     long twiceEnclosed = 0;
     int lightSide = kWest;
     int firstHeading = -1;
+    pinches.clear();
     while (true) {
         int turn = 1;
         while (turn < 8 && pixel[steps[lightSide + turn]] == kLight) ++turn;
@@ -222,6 +310,9 @@ void QuadFinder::TraceOutline(cv::Point start) {
         if (turn == 8 || (pixel == first && heading == firstHeading)) break;
         if (firstHeading < 0) firstHeading = heading;
         points.push_back(at);
+        // The neighbour before the heading is light. With the one after it, the step crosses a corner where two shapes
+        // may touch.
+        if (heading % 2 == 1 && pixel[steps[heading + 1]] == kLight) pinches.push_back(int(points.size()) - 1);
         // Only a western edge can start a trace. One of another outline, across a thin line, must stay fresh.
         if ((kWest - lightSide + 8) % 8 < turn) *pixel = kTraced;
         pixel += steps[heading];
