@@ -3,14 +3,21 @@
 #include "markers/find/MarkerReader.h"
 
 #include <algorithm>
-#include <opencv2/imgproc.hpp>
 
 namespace Vision {
 
 namespace {
 
+/// A marker's corners make a convex quad, which holds a point that lies on the same side of each of its edges.
 bool Inside(cv::Point2f point, const Quad& quad) {
-    return cv::pointPolygonTest(std::vector<cv::Point2f>(quad.begin(), quad.end()), point, false) > 0;
+    int left = 0;
+    int right = 0;
+    for (int i = 0; i < 4; ++i) {
+        const float side = (quad[(i + 1) % 4] - quad[i]).cross(point - quad[i]);
+        left += side > 0;
+        right += side < 0;
+    }
+    return left == 4 || right == 4;
 }
 
 /// Two outlines of one marker, such as one that takes in a little of a dark desk beside it, are read as one; the one

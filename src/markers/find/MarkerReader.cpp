@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 #include <numeric>
+#include <optional>
 #include <opencv2/imgproc.hpp>
 
 #include "markers/MarkerCode.h"
@@ -283,14 +284,26 @@ Cells Normalised(const Cells& brightness, const InkToPaper& scale) {
     return cells;
 }
 
-/// How much of a cell, at `cell` along one axis, the blur brings to `place`. Blur is in cells.
-float Share(int cell, float place, float blur) {
+/// How much of each cell along one axis the blur, in cells, brings to `place`: first of the cell `kGrid - 1` before
+/// the one at 0, last of the one `kGrid - 1` after it. Cells side by side share an edge, which is worked out once.
+using Spread = std::array<float, 2 * kGrid - 1>;
+Spread SharesAt(float place, float blur) {
     const float reach = 0.5f + 4 * blur;  // beyond it, nothing that a byte can show
-    if (std::abs(place - cell) > reach) return 0;
     const auto below = [&](float edge) {
         return 0.5f * std::erfc((place - edge) / (blur * std::numbers::sqrt2_v<float>));
     };
-    return below(cell + 0.5f) - below(cell - 0.5f);
+    Spread shares{};
+    std::optional<float> belowLast;  // below the edge between the last cell reached and this one
+    for (int apart = 1 - kGrid; apart < kGrid; ++apart) {
+        if (std::abs(place - apart) > reach) {
+            belowLast.reset();
+            continue;
+        }
+        const float upper = below(apart + 0.5f);
+        shares[apart + kGrid - 1] = upper - (belowLast ? *belowLast : below(apart - 0.5f));
+        belowLast = upper;
+    }
+    return shares;
 }
 
 float PixelsPerCell(const Quad& quad) {
@@ -325,10 +338,10 @@ cv::Matx<float, N, N> InverseOfPositive(cv::Matx<float, N, N> matrix) {
 /// Takes back what blur has mixed into each cell from its neighbours, given the blur in cells. Each cell was sampled a
 /// quarter of a cell either side of its middle, and the blur mixes rows and columns alike.
 Cells Unblurred(const Cells& cells, float blur) {
-    std::array<float, 2 * kGrid - 1> mixed;  // by how far the cell lies from the one sampled
-    for (int apart = 1 - kGrid; apart < kGrid; ++apart) {
-        mixed[apart + kGrid - 1] = (Share(apart, -0.25f, blur) + Share(apart, 0.25f, blur)) / 2;
-    }
+    const Spread before = SharesAt(-0.25f, blur);
+    const Spread after = SharesAt(0.25f, blur);
+    Spread mixed;  // by how far the cell lies from the one sampled
+    for (std::size_t apart = 0; apart < mixed.size(); ++apart) mixed[apart] = (before[apart] + after[apart]) / 2;
     cv::Matx<float, kGrid, kGrid> mixing;
     for (int sampled = 0; sampled < kGrid; ++sampled) {
         for (int cell = 0; cell < kGrid; ++cell) mixing(sampled, cell) = mixed[cell - sampled + kGrid - 1];
@@ -391,13 +404,10 @@ float Misfit(const cv::Mat1b& grey, const Outline& outline, const InkToPaper& sc
     std::array<std::array<Shares, kPlaces>, shifts.size()> shares;
     std::array<std::array<Places, kGrid>, shifts.size()> acrossRows{};
     // A share depends only on how far the place lies from the cell.
-    std::array<std::array<std::array<float, 2 * kGrid - 1>, kPerCell>, shifts.size()> byDistance;
+    std::array<std::array<Spread, kPerCell>, shifts.size()> byDistance;
     for (std::size_t shift = 0; shift < shifts.size(); ++shift) {
         for (int within = 0; within < kPerCell; ++within) {
-            for (int apart = 1 - kGrid; apart < kGrid; ++apart) {
-                byDistance[shift][within][apart + kGrid - 1] =
-                    Share(apart, (within - 1) / float(kPerCell) + shifts[shift], blur);
-            }
+            byDistance[shift][within] = SharesAt((within - 1) / float(kPerCell) + shifts[shift], blur);
         }
     }
     for (int i = 0; i < kPlaces; ++i) {
