@@ -223,6 +223,51 @@ TEST(CameraGridHalos, ReadsAtLeastWhatOpenCvReadsWhenTheCameraSharpensHard) {
     }
 }
 
+/// The markers read whose middle lies not within two pixels of the middle of the marker laid with their id.
+int Misread(const MarkerSheet& sheet, const std::vector<Marker>& read, int rows) {
+    int misread = 0;
+    for (const Marker& marker : read) {
+        cv::Point2f middle;
+        for (const Vector2& corner : marker.Vertices) middle += cv::Point2f(corner.x, float(rows - 1) - corner.y) / 4;
+        const auto laid = std::ranges::find(sheet.ids, marker.Id);
+        const auto& corners = sheet.corners[laid - sheet.ids.begin()];
+        misread += laid == sheet.ids.end() || cv::norm((corners[0] + corners[2]) / 2 - middle) > 2;
+    }
+    return misread;
+}
+
+// A webcam's whole frame of small tiles, at two pixels a cell or little more. There a quad can take in the border and
+// a column of cells of a tile cut close, noise and blur leave cells between ink and paper, and the ids of a row's
+// other words, or of a marker taken in another turn, lie a cell or three away. Each of these once read an id that was
+// not there, or one that lay elsewhere.
+TEST(CameraGridLarge, ReadsEachMarkerAsTheOneThatLiesThere) {
+    const cv::Vec4b desk(92, 64, 44, 255), card(150, 150, 146, 255);
+    const Print dim{.ink = {40, 40, 40, 255}, .paper = {64, 64, 64, 255}, .beyond = {64, 64, 64, 255}};
+    const struct {
+        cv::Size frame;
+        float width;
+        float turn;
+        Sharpness sharpness;
+        Print print;
+    } sheets[] = {
+        {{1280, 960}, 16, 12, kSharpnesses[0], {.margin = 0.5f, .beyond = desk}},
+        {{1280, 960}, 16, 45, kSharpnesses[1], {.margin = 0.5f, .beyond = card}},
+        {{1280, 960}, 24, 0, kSharpnesses[1], dim},
+        {{640, 480}, 24, 45, kSharpnesses[3], {.margin = 0.5f, .beyond = desk}},
+        {{640, 480}, 12, 45, kSharpnesses[1], dim},
+    };
+    Reader reader;
+    for (const auto& [frame, width, turn, sharpness, print] : sheets) {
+        SCOPED_TRACE(testing::Message() << frame << ", " << width << " px, " << sharpness.Name() << ", turned " << turn
+                                        << ", margin " << print.margin << ", ink " << int(print.ink[0]));
+        const MarkerSheet sheet(frame, width, turn, sharpness, 97 + std::uint64_t(width + turn), print);
+        reader.Detect(sheet.picture);
+        EXPECT_EQ(Misread(sheet, reader.markers.Markers(), frame.height), 0);
+        const int ours = Tally(sheet.ids, reader.markers.Ids()).found;
+        EXPECT_GE(ours, Tally(sheet.ids, ReadByOpenCv(sheet.picture)).found) << "of " << sheet.ids.size();
+    }
+}
+
 // Markers of 9 to 14 pixels, as a photograph scaled down shows them: fewer than two pixels a cell at the least. At 9
 // pixels either reader finds only the odd marker that happens to lie well on the pixels.
 TEST(CameraGridSmall, ReadsAtLeastWhatOpenCvReadsDownToNinePixels) {

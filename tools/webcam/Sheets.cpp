@@ -78,11 +78,13 @@ MarkerSheet::MarkerSheet(cv::Size frame, float markerPixels, float turn, Sharpne
         shot.target = middle + shift(0.5f / shot.zoom);
     }
 
+    // Each id once: a large picture of small markers has room for more than there are, and the rest of it is bare.
     std::set<int> laid;
+    constexpr std::size_t kIds = MarkerCode::kIdCount - 2;
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
             const cv::Rect marker = place(row, column);
-            if (!shows(marker)) continue;
+            if (!shows(marker) || laid.size() == kIds) continue;
             int id = AnyId(random);
             while (laid.contains(id)) id = AnyId(random);
             laid.insert(id);

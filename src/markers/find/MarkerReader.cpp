@@ -28,6 +28,13 @@ constexpr float kLeastContrast = 10;
 
 /// On the scale from ink (0) to paper (1), a cell this close to the middle could be either.
 constexpr float kDoubt = 0.06f;
+/// Where a cell is narrower than two pixels, a corner found a fraction of a pixel off moves the grid by much of a cell,
+/// and noise and blur leave cells between ink and paper. There a reading must hold against the nearest other id, that
+/// of another word in one row or of the marker taken in another turn, by this share of the way from ink to paper, and
+/// by this many times the scatter of the border's cells.
+constexpr float kFinestCell = 2;
+constexpr float kLeastEvidence = 0.25f;
+constexpr float kNoiseEvidence = 2;
 /// A tile cut close, touching another or lying on a dark desk has little margin, but the outline that was traced
 /// shows that at least some of it is lighter than the border. The margin ring has 32 cells; where more of them are
 /// dark, a dark desk around a thin margin reads as ids that are not there.
@@ -199,13 +206,19 @@ Cells SampleCells(const cv::Mat1b& grey, const Quad& quad) {
     return cells;
 }
 
-/// The mean of the five brightest cells that spell the id.
-float BrightestData(const Cells& cells) {
+/// The mean of the five brightest cells that spell the id, or with `std::less`, of the five darkest. Every row spells
+/// at least one white cell and one black one, so that the five brightest are paper and the five darkest ink.
+template <class Order = std::greater<>>
+float BrightestData(const Cells& cells, Order order = {}) {
     std::array<float, kDataCells * kDataCells> data;
     for (int i = 0; i < kDataCells * kDataCells; ++i)
         data[i] = cells(kFirstData + i / kDataCells, kFirstData + i % kDataCells);
-    std::ranges::nth_element(data, data.begin() + kDataCells, std::greater{});
+    std::ranges::nth_element(data, data.begin() + kDataCells, order);
     return std::accumulate(data.begin(), data.begin() + kDataCells, 0.0f) / kDataCells;
+}
+
+float DarkestData(const Cells& cells) {
+    return BrightestData(cells, std::less{});
 }
 
 float RingMean(const Cells& cells, int ring) {
@@ -362,16 +375,48 @@ bool HasBorder(const Cells& sharp) {
     return lightInBorder == 0;
 }
 
+/// A marker's border ends at its corners. Where the picture stays dark past both ends of a side, while the margin
+/// along that side is light, the side is no edge of a border but a dark column within something larger, such as
+/// another marker's cells, and the quad is only a part of it. A tile cut close against a dark desk is dark all along.
+bool BorderEndsAtCorners(const Cells& sharp) {
+    std::array<float, 8 * kMarginRing> ring;
+    int count = 0;
+    ForRing(kMarginRing, [&](int row, int column) { ring[count++] = sharp(row, column); });
+    std::ranges::nth_element(ring, ring.begin() + ring.size() / 2);
+    const float margin = ring[ring.size() / 2];
+    // Darker than halfway from the border to the margin, and well below the margin where that is dark itself.
+    const float dark = std::min(0.5f * margin, margin - 0.25f);
+    constexpr int kNear = kMiddle - kBorderRing;
+    constexpr int kFar = kMiddle + kBorderRing;
+    constexpr int kLast = kGrid - 1;
+    // The cell at `along` on each side of the margin, clockwise from the top.
+    const auto onSide = [&](int side, int along) {
+        const std::array<cv::Point, 4> cells = {{{along, 0}, {kLast, along}, {along, kLast}, {0, along}}};
+        return sharp(cells[side].y, cells[side].x);
+    };
+    for (int side = 0; side < 4; ++side) {
+        const float ends = std::max(onSide(side, kNear), onSide(side, kFar));
+        if (ends >= dark) continue;
+        // The margin between the ends must be lighter than either by half the margin's level, well beyond what blur
+        // and noise leave in a small marker's margin.
+        bool lightBetween = true;
+        for (int along = kNear + 1; along < kFar; ++along) lightBetween &= onSide(side, along) >= ends + 0.5f * margin;
+        if (lightBetween) return false;
+    }
+    return true;
+}
+
 /// A white icon on a dark block can spell an id by chance, but its strokes do not fill the cells of the grid. So the
 /// marker must look everywhere as its cells would, blurred as much as its outer edges are, give or take a corner found
 /// a little off. The worst cell decides, since an icon may fit everywhere but where its strokes leave a cell unfilled.
 /// Returns how far the picture strays from the cells, as a share of what is allowed.
-float Misfit(const cv::Mat1b& grey, const Outline& outline, const InkToPaper& scale, const Cells& sharp, int id) {
+float Misfit(const cv::Mat1b& grey, const Outline& outline, const InkToPaper& scale, const Cells& sharp, float middle,
+             int id) {
     std::array<cv::Vec<float, kGrid>, kGrid> ideal;  // by rows
     for (int row = 0; row < kGrid; ++row) {
         for (int column = 0; column < kGrid; ++column) {
             const int ring = std::max(std::abs(row - kMiddle), std::abs(column - kMiddle));
-            ideal[row][column] = ring == kMarginRing || (ring < kBorderRing && sharp(row, column) > 0.5f);
+            ideal[row][column] = ring == kMarginRing || (ring < kBorderRing && sharp(row, column) > middle);
         }
     }
     const float pixelsPerCell = PixelsPerCell(outline.corners);
@@ -466,14 +511,40 @@ float Misfit(const cv::Mat1b& grey, const Outline& outline, const InkToPaper& sc
     return worst / (strictness * (kLargestMisfit + kCoarseMisfit / pixelsPerCell));
 }
 
-std::optional<int> ReadUpright(const Cells& cells) {
+/// Ink and paper as the cells show them, once the blur is taken out. Where the blur was taken for less than it is, or a
+/// camera sharpens, white cells come out brighter than the margin and black ones darker than the border, and the level
+/// between them moves with them. The cells of the border, all of them ink, scatter as much as the picture's noise and
+/// what is left of the blur leave any cell to chance.
+struct Levels {
+    explicit Levels(const Cells& sharp) : ink(DarkestData(sharp)), paper(BrightestData(sharp)) {
+        float sum = 0;
+        float squares = 0;
+        ForRing(kBorderRing, [&](int row, int column) {
+            sum += sharp(row, column);
+            squares += sharp(row, column) * sharp(row, column);
+        });
+        constexpr float kBorderCells = 8 * kBorderRing;
+        noise = std::sqrt(std::max(squares / kBorderCells - (sum / kBorderCells) * (sum / kBorderCells), 0.0f));
+    }
+
+    float Middle() const { return (ink + paper) / 2; }
+    float Range() const { return paper - ink; }
+
+    float ink;
+    float paper;
+    float noise = 0;
+};
+
+std::optional<int> ReadUpright(const Cells& cells, const Levels& levels) {
+    const float middle = levels.Middle();
+    const float doubt = kDoubt * levels.Range();
     int id = 0;
     for (int row = kFirstData; row < kFirstData + kDataCells; ++row) {
         int word = 0;
         for (int column = kFirstData; column < kFirstData + kDataCells; ++column) {
             const float level = cells(row, column);
-            if (std::abs(level - 0.5f) < kDoubt) return {};
-            word = word << 1 | (level > 0.5f);
+            if (std::abs(level - middle) < doubt) return {};
+            word = word << 1 | (level > middle);
         }
         const auto digit = std::ranges::find(MarkerCode::kWords, word);
         if (digit == MarkerCode::kWords.end()) return {};
@@ -491,6 +562,38 @@ Cells FromNextCorner(const Cells& cells) {
     return turned;
 }
 
+/// The least that the cells would have to stray, each by how far it lies beyond the middle, to spell another id in any
+/// turn. Each row spells one of four words, so the nearest id in a turn takes the nearest word of each row; where that
+/// is the id read, the next nearest takes the next nearest word of one row.
+float Evidence(Cells upright, int id, const Levels& levels) {
+    const float middle = levels.Middle();
+    float least = INFINITY;
+    for (int turn = 0; turn < 4; ++turn) {
+        int nearest = 0;
+        float stray = 0;
+        float leastMore = INFINITY;
+        for (int row = kFirstData; row < kFirstData + kDataCells; ++row) {
+            std::array<float, MarkerCode::kWords.size()> costs{};
+            for (std::size_t word = 0; word < costs.size(); ++word) {
+                for (int column = kFirstData; column < kFirstData + kDataCells; ++column) {
+                    const float level = upright(row, column);
+                    const bool white = MarkerCode::kWords[word] >> (kFirstData + kDataCells - 1 - column) & 1;
+                    if (white != (level > middle)) costs[word] += std::abs(level - middle);
+                }
+            }
+            const auto best = std::ranges::min_element(costs);
+            const float cost = *best;
+            *best = INFINITY;
+            leastMore = std::min(leastMore, std::ranges::min(costs) - cost);
+            stray += cost;
+            nearest = nearest << 2 | static_cast<int>(best - costs.begin());
+        }
+        least = std::min(least, nearest == id ? stray + leastMore : stray);
+        upright = FromNextCorner(upright);
+    }
+    return least;
+}
+
 }  // namespace
 
 std::optional<Marker> ReadMarker(const cv::Mat1b& grey, const Quad& found) {
@@ -503,12 +606,15 @@ std::optional<Marker> ReadMarker(const cv::Mat1b& grey, const Quad& found) {
         const Cells margin = Normalised(brightness, scale);
         if (!HasMargin(margin, kAnyMargin)) return {};
         Cells sharp = Normalised(unblurred, scale);
-        if (!HasBorder(sharp)) return {};
+        if (!HasBorder(sharp) || !BorderEndsAtCorners(sharp)) return {};
+        const Levels levels(sharp);
         Quad corners = outline.corners;
         for (int turn = 0; turn < 4; ++turn) {
-            if (const std::optional<int> id = ReadUpright(sharp)) {
+            if (const std::optional<int> id = ReadUpright(sharp, levels)) {
                 if (MarkerCode::IsPlainStripes(*id) && !HasMargin(margin, kStripesMargin)) return {};
-                const float misfit = Misfit(grey, {corners, outline.blur}, scale, sharp, *id);
+                const float evidence = PixelsPerCell(corners) < kFinestCell ? Evidence(sharp, *id, levels) : INFINITY;
+                if (evidence < kLeastEvidence * levels.Range() || evidence < kNoiseEvidence * levels.noise) return {};
+                const float misfit = Misfit(grey, {corners, outline.blur}, scale, sharp, levels.Middle(), *id);
                 if (misfit >= 1) return {};
                 return Marker{*id, corners, misfit};
             }
