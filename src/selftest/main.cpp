@@ -42,7 +42,9 @@ int Run(const std::string& name, GameOptions options, bool hasWindow) {
     hasWindow ? void(launch.RunInWindow()) : RunOffscreen(launch.engine);
 
     if (const auto failure = test.Failure()) throw std::runtime_error(name + " failed: " + *failure);
+    // Out at once: what runs after `main`, such as the leak checker, may end the program without flushing its output.
     std::printf("%s passed\n", name.c_str());
+    std::fflush(stdout);
     return 0;
 }
 
